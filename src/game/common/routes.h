@@ -1,0 +1,37 @@
+#pragma once
+
+// The doors through which a feature reaches one that it may not include. They are defined in app/routes/.
+
+namespace talvero {
+
+class BaseView;
+
+// ---- login ----
+
+// ---- home ----
+
+// ---- battle ----
+
+// ---- world ----
+
+// ---- pack ----
+
+// ---- summon ----
+
+// ---- creatures ----
+
+// ---- tutorial ----
+
+// ---- tower ----
+
+// ---- arena ----
+
+// ---- social ----
+
+// ---- guild ----
+
+// ---- shop ----
+
+// ---- activities ----
+
+}  // namespace talvero
