@@ -30,6 +30,9 @@ class BaseView;
 
 // ---- guild ----
 
+/// Asks for the player's guild. The answer opens it, or the screen to found or join one.
+void openGuild();
+
 // ---- shop ----
 
 // ---- activities ----

@@ -1,0 +1,7 @@
+#include "game/common/routes.h"
+
+namespace talvero {
+
+void openGuild() {}
+
+}  // namespace talvero
