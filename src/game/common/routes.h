@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The doors through which a feature reaches one that it may not include. They are defined in app/routes/.
 
 namespace talvero {
@@ -19,6 +21,24 @@ class BaseView;
 // ---- summon ----
 
 // ---- creatures ----
+
+struct PetRecord;
+
+// Creatures and items are named by their `gameID`; 0 lets the player choose.
+void openTeam(BaseView* wayBack);
+/// The attribute screen with its actions. A record whose `gameID` is 0 is a creature that the player does not own.
+void openAttributeView(const PetRecord& pet, BaseView* wayBack);
+/// The read-only attributes that a picker shows.
+void openAttributeTip(const PetRecord& pet, BaseView* wayBack);
+/// `usedItemCode` is the prop whose use leads here; a devour pill is preselected.
+void openPetDevour(int devourerID, BaseView* wayBack, int usedItemCode = 0);
+/// `mainType` is `GameConfig::TYPE_ANTIQUE` or `GameConfig::TYPE_BOOK`.
+void openItemDevour(int mainType, int devourerID, BaseView* wayBack);
+void openCultivation(int petID, BaseView* wayBack);
+/// Cultivation of the creature of the last visit.
+void resumeCultivation(BaseView* wayBack);
+/// Asks for another player's line-up; the reply shows it, with the current screen as the way back.
+void showOpponentLineUp(const std::string& playerID);
 
 // ---- tutorial ----
 
