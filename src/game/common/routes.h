@@ -55,6 +55,24 @@ void openGuild();
 
 // ---- shop ----
 
+/// The shop and the recharge screen both take the current screen as their way back.
+void openShop();
+void openRecharge();
+/// Asks for the energy offer, whose reply opens its dialog over the current screen.
+void offerEnergy();
+
 // ---- activities ----
+
+/// Called whenever the home screen opens: once a run, and never in the tutorial, it brings up the login reward and
+/// the activity list.
+void greetAtHome();
+// Requests whose replies open the screen.
+void openActivities();
+void openLuckyWheel();
+/// Refreshes the VIP level and the privileges; opens nothing.
+void requestVipLevels();
+/// Shows every extra drop, also those that were held back for the end of the fight.
+void showExtraDrops();
+void clearExtraDrops();
 
 }  // namespace talvero
