@@ -14,7 +14,24 @@ class BaseView;
 
 // ---- battle ----
 
+struct BattleRecord;
+struct LevelUpRecord;
+
+/// Plays the fight of the opening story; its result screen goes on with the closing talk.
+void playStoryFight(BattleRecord record);
+/// Keeps a level-up until a stage room or a tower floor next opens and shows it.
+void noteLevelUp(const LevelUpRecord& record);
+
 // ---- world ----
+
+/// Shows the world map, asking for its maps first when none have arrived yet.
+void openWorldMap();
+/// A new day: no stage NPC has been fought yet.
+void resetStageFightCounts();
+/// The stage rooms, as a way back.
+BaseView& stageRoomsView();
+/// Leads from the result of a stage fight back into the room, by way of the NPC's talk after a victory.
+void continueAfterStageFight(int npcID, bool isSuccess);
 
 // ---- pack ----
 
