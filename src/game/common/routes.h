@@ -61,7 +61,23 @@ void showOpponentLineUp(const std::string& playerID);
 
 // ---- tower ----
 
+enum TowerTab { MAIN_TYPE_TOWER, MAIN_TYPE_BOSS, MAIN_TYPE_EXCHANGE };
+
+/// Shows the tower's hub, asking for its records first when none have arrived yet.
+void openTower(BaseView* wayBack, TowerTab tab = MAIN_TYPE_TOWER);
+/// The hub, as a way back.
+BaseView& towerHubView();
+/// Leads from the result of a floor fight back to the floor, or to the hub after a defeat that raised no boss.
+void continueAfterTowerFight(bool isSuccess);
+/// Leads from the result of a boss fight back to its event.
+void continueAfterBossFight();
+
 // ---- arena ----
+
+/// Asks for the ladder; the reply shows it, with the home screen as the way back.
+void openLadder();
+/// A new day's attempts.
+void resetLadderAttempts(int maxFightCounts, int curFightCounts);
 
 // ---- social ----
 
