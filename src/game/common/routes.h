@@ -35,7 +35,17 @@ void continueAfterStageFight(int npcID, bool isSuccess);
 
 // ---- pack ----
 
+/// Asks for the whole inventory, whose reply refills the `PackStore`.
+void requestPack();
+void openPack(BaseView* wayBack);
+/// Asks for the creature of a template code; the reply shows it, with the current screen as the way back.
+void showPetOfCode(int code);
+
 // ---- summon ----
+
+/// The summon screen, on the tab that it showed last.
+void openSummon(BaseView* wayBack);
+void openResonanceSummon(BaseView* wayBack);
 
 // ---- creatures ----
 

@@ -1,0 +1,11 @@
+#include "game/common/routes.h"
+
+namespace talvero {
+
+void requestPack() {}
+
+void openPack(BaseView*) {}
+
+void showPetOfCode(int) {}
+
+}  // namespace talvero
