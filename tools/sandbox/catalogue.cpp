@@ -6,7 +6,8 @@ namespace talvero::sandbox {
 namespace {
 
 Kind itemKind(int code, MainType type, const content::Item& item) {
-    return {code, type, std::string(item.name), item.image, item.quality, std::string(item.description), item.useTarget};
+    return {code,          type, std::string(item.name), item.image, item.quality, std::string(item.description),
+            item.useTarget};
 }
 
 Kind creatureKind(int code, const content::Creature& creature) {

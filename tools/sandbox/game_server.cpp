@@ -73,7 +73,8 @@ bool GameServer::transmit() {
         sentFrames_.push_back(std::move(frame));
     }
     if (faults_.holdFrames) return false;
-    const std::size_t written = link_->write(std::string_view(outbox_).substr(0, faults_.splitFrames ? 1 : outbox_.size()));
+    const std::size_t written =
+        link_->write(std::string_view(outbox_).substr(0, faults_.splitFrames ? 1 : outbox_.size()));
     outbox_.erase(0, written);
     traffic_.sent += written;
     return written > 0;

@@ -22,8 +22,13 @@ Session::Session(World& theWorld) : world(theWorld), player(theWorld.player) {
 }
 
 void Session::send(int type, int sub, const Writer& fields) {
-    frames_.push_back(
-        Writer().i32(kHeaderSize + std::ssize(fields.bytes())).i16(0).i16(type | kReplyBit).i16(sub).append(fields).bytes());
+    frames_.push_back(Writer()
+                          .i32(kHeaderSize + std::ssize(fields.bytes()))
+                          .i16(0)
+                          .i16(type | kReplyBit)
+                          .i16(sub)
+                          .append(fields)
+                          .bytes());
 }
 
 void Session::removeWait() {

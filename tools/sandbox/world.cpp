@@ -105,8 +105,15 @@ void World::fillLineUp(Player& owner) {
 
 void World::makeVeteran() {
     hasRole = true;
-    player = {.id = kPlayerId, .name = "岚山旅人", .level = 45, .exp = 700, .vip = 3, .gold = 8'000,
-              .silver = 600'000, .energy = 90, .guideStep = kTutorialDone};
+    player = {.id = kPlayerId,
+              .name = "岚山旅人",
+              .level = 45,
+              .exp = 700,
+              .vip = 3,
+              .gold = 8'000,
+              .silver = 600'000,
+              .energy = 90,
+              .guideStep = kTutorialDone};
     Creature& hero = addMainCreature(player);
     fillLineUp(player);
     for (const std::size_t index : {0, 1, 3, 4, 6, 9, 11, 15, 17, 32}) {
@@ -118,7 +125,8 @@ void World::makeVeteran() {
     hero.antiqueId = player.itemWithCode(20000110)->id;
     hero.bookId = player.itemWithCode(30000106)->id;
     // Enough to break through, enough to summon, and too few for either.
-    for (const std::size_t index : {0, 9, 15, 2, 5, 12, 18}) addItem(player, content::kCreatures[index].fragmentCode(), 30);
+    for (const std::size_t index : {0, 9, 15, 2, 5, 12, 18})
+        addItem(player, content::kCreatures[index].fragmentCode(), 30);
     for (const std::size_t index : {7, 22, 34}) addItem(player, content::kCreatures[index].fragmentCode(), 4);
 }
 

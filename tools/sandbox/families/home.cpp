@@ -17,7 +17,8 @@ void viewPack(Session& session, Reader&) {
 
 void installHome(Registry& registry) {
     registry.on(TYPE_PLAYER, GO_HOME, [](Session& session, Reader&) { session.sendHome(); });
-    registry.on(TYPE_PLAYER, ENERGY_RELIVE, [](Session& session, Reader&) { session.reply(energyRecord(session.world)); });
+    registry.on(TYPE_PLAYER, ENERGY_RELIVE,
+                [](Session& session, Reader&) { session.reply(energyRecord(session.world)); });
     registry.on(TYPE_PACK, CMD_PACKAGE_VIEW, viewPack);
 }
 

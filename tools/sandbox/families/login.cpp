@@ -40,7 +40,8 @@ void randomName(Session& session, Reader& in) {
 /// The fairy and the player take turns, the fairy first.
 void tell(Session& session, std::initializer_list<const char*> lines) {
     const content::Npc& fairy = content::kNpcs.front();
-    const TalkPage speakers[] = {{std::string(fairy.name), fairy.image}, {session.player.name, session.player.portrait()}};
+    const TalkPage speakers[] = {{std::string(fairy.name), fairy.image},
+                                 {session.player.name, session.player.portrait()}};
     std::vector<TalkPage> pages;
     for (const char* line : lines) {
         pages.push_back(speakers[pages.size() % 2]);
@@ -51,8 +52,8 @@ void tell(Session& session, std::initializer_list<const char*> lines) {
 
 void openingTalk(Session& session, Reader&) {
     reach(session.player, kHeardOpening);
-    tell(session, {"你终于醒了！方才你碰到那件古物，沉睡其中的英雄之魂便选中了你。", "英雄之魂？等等，林子里是什么声音……",
-                   "是被古物引来的妖兽！别怕，握紧它，英雄们会与你并肩作战。"});
+    tell(session, {"你终于醒了！方才你碰到那件古物，沉睡其中的英雄之魂便选中了你。",
+                   "英雄之魂？等等，林子里是什么声音……", "是被古物引来的妖兽！别怕，握紧它，英雄们会与你并肩作战。"});
 }
 
 void closingTalk(Session& session, Reader&) {

@@ -9,7 +9,8 @@
 namespace talvero::sandbox {
 namespace {
 
-using content::kBooks, content::kChatHorn, content::kCreatures, content::kCultivationPill, content::kEnergyPotion, content::kJuniorPill, content::kLadderToken, content::kSummonStone;
+using content::kBooks, content::kChatHorn, content::kCreatures, content::kCultivationPill, content::kEnergyPotion,
+    content::kJuniorPill, content::kLadderToken, content::kSummonStone;
 
 struct Task {
     int id;
@@ -24,12 +25,30 @@ struct Task {
 };
 
 const std::vector<Task> kStoryTasks = {
-    {1, "初入岚珀", "英雄之魂已经苏醒，去见见村里的人吧。", "抵达白石村", Deed::StageWon, 0, {kSilver, 2000},
+    {1,
+     "初入岚珀",
+     "英雄之魂已经苏醒，去见见村里的人吧。",
+     "抵达白石村",
+     Deed::StageWon,
+     0,
+     {kSilver, 2000},
      {{kJuniorPill, 2}, {kCultivationPill, 10}}},
     {2, "缔结契约", "唤灵台上，有契兽在等待它的主人。", "召唤契兽", Deed::Summon, 1, {kGold, 50}, {{kSummonStone, 3}}},
-    {3, "小试身手", "村外的妖兽越来越多了。", "通过关卡", Deed::StageWon, 1, {kSilver, 3000},
+    {3,
+     "小试身手",
+     "村外的妖兽越来越多了。",
+     "通过关卡",
+     Deed::StageWon,
+     1,
+     {kSilver, 3000},
      {{kCreatures[9].cardCode()}, {kBooks[0].code}}},
-    {4, "一路向前", "循着妖兽的踪迹，查明它们的来历。", "通过关卡", Deed::StageWon, 6, {kGold, 100},
+    {4,
+     "一路向前",
+     "循着妖兽的踪迹，查明它们的来历。",
+     "通过关卡",
+     Deed::StageWon,
+     6,
+     {kGold, 100},
      {{kCreatures[15].fragmentCode(), 10}}},
     {5, "高塔之影", "据说高塔的顶层藏着最古老的宝物。", "挑战高塔", Deed::TowerFight, 3, {kGold, 100}, {}},
 };
@@ -120,7 +139,8 @@ void count(Session& session, Deed deed, int amount) {
 
 void installTask(Registry& registry) {
     registry.on(TYPE_ACHIEVE, C_VIEW_TASK, viewTasks);
-    registry.on(TYPE_ACHIEVE, C_GET_TASK_AWARD, [](Session& session, Reader& in) { claim(session, kStoryTasks, in.i32()); });
+    registry.on(TYPE_ACHIEVE, C_GET_TASK_AWARD,
+                [](Session& session, Reader& in) { claim(session, kStoryTasks, in.i32()); });
     registry.on(TYPE_ACHIEVE, C_GET_EVERY_TASK_AWARD,
                 [](Session& session, Reader& in) { claim(session, kDailyTasks, in.i32()); });
     registry.on(TYPE_ACHIEVE, CMD_SET_GAMESET, saveSettings);
