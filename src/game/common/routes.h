@@ -69,6 +69,17 @@ void showOpponentLineUp(const std::string& playerID);
 
 // ---- tutorial ----
 
+bool isTutorialRunning();
+/// Role creation and the opening story already count as the tutorial.
+void noteTutorialRunning();
+/// Starts the story or the phase that the player record's `guideStep` calls for, if any.
+void resumeTutorial(int guideStep);
+/// The first phase, which follows the opening story.
+void beginTutorialPhases();
+/// Called just before the summon screen opens from the home screen or an activity: a step that is showing moves on to
+/// the summon button.
+void guideToSummonButton();
+
 // ---- tower ----
 
 enum TowerTab { MAIN_TYPE_TOWER, MAIN_TYPE_BOSS, MAIN_TYPE_EXCHANGE };
