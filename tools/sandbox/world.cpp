@@ -10,6 +10,8 @@ constexpr int kFirstOtherId = 101;
 constexpr int kMainCreatureCode = 10'010'000;
 constexpr int kMainSlot = 1;
 constexpr int kTutorialDone = 8;
+/// From here on the others' heroes wear an antique and a book.
+constexpr int kEquippedLevel = 20;
 constexpr int kDagger = 20000104;
 
 struct Neighbour {
@@ -36,7 +38,11 @@ World::World(bool asVeteran, unsigned seed) : veteran(asVeteran), random(seed) {
                      .sex = index % 2,
                      .level = level,
                      .vip = level / 10};
-        addMainCreature(other);
+        Creature& hero = addMainCreature(other);
+        if (level >= kEquippedLevel) {
+            hero.antiqueId = addItem(other, content::kAntiques[level / 10].code).id;
+            hero.bookId = addItem(other, content::kBooks[level / 10].code).id;
+        }
         fillLineUp(other);
         others.push_back(std::move(other));
     }
