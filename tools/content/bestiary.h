@@ -117,7 +117,7 @@ inline constexpr int kJuniorPill = 10020001, kAdvancedPill = 10020002, kCultivat
                      kSilverBag = 10020012, kGoldBag = 10020013, kGuildToken = 10020014, kWoodenBox = 10030001,
                      kSilverBox = 10030002, kGoldenBox = 10030003, kNoviceGift = 10030004, kGrowthGift = 10030005,
                      kVipGift = 10030006, kFestivalGift = 10030007, kMusket = 20000138, kAntiqueEssence = 20000999,
-                     kBookEssence = 30000999;
+                     kBookEssence = 30000999, kLuckySachet = 11030049;
 
 // Pictures of what is awarded but never lies in the pack.
 inline constexpr int kSilverImage = 500, kGoldImage = 501, kEnergyImage = 512, kExperienceImage = 515;
@@ -152,6 +152,7 @@ inline constexpr auto kProps = std::to_array<Item>({
     {kGrowthGift, 524, "成长礼包", "🎒", 4, "助契兽成长的丹药与银币。"},
     {kVipGift, 525, "贵宾礼包", "💝", 6, "献给贵宾的厚礼。"},
     {kFestivalGift, 526, "节庆红包", "🧧", 5, "讨个好彩头。"},
+    {kLuckySachet, 527, "锦鲤香囊", "🎏", 2, "幸运转盘的彩头，打开可得一份小礼。"},
 });
 
 /// Ordered by quality, the essence last.

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "sandbox/families/recharge.h"
 #include "sandbox/session.h"
 
 namespace talvero::sandbox {
@@ -126,7 +127,7 @@ bool Session::spend(Reward cost) {
 
 void Session::reportShortage(int code) {
     if (code == kGold) {
-        send(TYPE_VALUEADD, CMD_VCOIN_TOP, Writer().flag(false).i8(0).i32(0));
+        send(TYPE_VALUEADD, CMD_VCOIN_TOP, firstRechargeRecord(world));
     } else if (code == kEnergy) {
         dialog({.text = "活力不足，是否购买活力？",
                 .leftLabel = "购买",
