@@ -58,7 +58,14 @@ void Session::showAwards(const Rewards& rewards) {
     send(TYPE_PACK, CMD_MUCH_AWARD_INFO, out);
 }
 
+void Session::holdingTopBar(const std::function<void()>& changes) {
+    const bool wasHeld = std::exchange(topBarHeld_, true);
+    changes();
+    topBarHeld_ = wasHeld;
+}
+
 void Session::pushTopBar() {
+    if (topBarHeld_) return;
     send(TYPE_ACHIEVE, C_UPDATE_TOP, playerBaseRecord(world));
 }
 

@@ -51,6 +51,8 @@ public:
     /// The award list; it grants nothing.
     void showAwards(const Rewards& rewards);
     void pushTopBar();
+    /// Makes changes without pushing the top bar, for a reply that carries the player's record itself.
+    void holdingTopBar(const std::function<void()>& changes);
     void pushCreature(const Creature& creature);
 
     /// Any currency, item or creature. Experience brings its level-ups.
@@ -89,6 +91,7 @@ private:
     Registry registry_;
     std::pair<int, int> request_;
     bool loggedIn_ = false;
+    bool topBarHeld_ = false;
     std::vector<std::vector<std::uint8_t>> frames_;
 };
 
