@@ -1,0 +1,100 @@
+// The figures and item pictures of the bestiary, the protagonists, and the backdrops they all stand on.
+
+#include <fmt/format.h>
+
+#include "art/painters.h"
+#include "content/bestiary.h"
+
+namespace talvero::art {
+namespace {
+
+constexpr Costume kYouth{kAzure, kRed}, kMaiden{rgb(0xEE8CA0), kTeal, true}, kWanderer{kJade, kGold};
+
+void addFigure(Pack& pack, int image, Painter painter) {
+    pack.sheet(fmt::format("role/c{}.bpng", image), {240, 250}, {120, 228}, std::move(painter), Point(45, 51));
+}
+
+void figures(Pack& pack) {
+    for (const auto& creature : content::kCreatures) {
+        addFigure(pack, creature.image,
+                  figureCard(std::string(creature.emoji), qualityColor(creature.quality), creature.image));
+    }
+    for (const auto& monster : content::kMonsters) {
+        const bool large = monster.sizeClass > 2;
+        addFigure(
+            pack, monster.image,
+            figureCard(std::string(monster.emoji), large ? kRed.darker(0.2) : rgb(0x6A6080), monster.image, large));
+    }
+    for (const auto& npc : content::kNpcs) {
+        addFigure(pack, npc.image, figureCard(std::string(npc.emoji), kTeal.lighter(0.2), npc.image));
+    }
+}
+
+/// A man's picture has the number of his career, a woman's three times that.
+void protagonists(Pack& pack) {
+    struct Career {
+        int code;
+        Color tone;
+        const char* weapon;
+    };
+    for (const auto [code, tone, weapon] : {Career{1, kOrange, "🛡️"}, {2, kRed, "🗡️"}, {4, kAzure, "🔮"}}) {
+        for (const bool woman : {false, true}) {
+            const Costume costume{woman ? tone.lighter(0.3) : tone, woman ? kTeal : kGold, woman};
+            addFigure(pack, woman ? 3 * code : code,
+                      layers({figureCard("", tone, code), at({50, 42, 136, 178}, traveller(costume)),
+                              at({134, 128, 60, 60}, symbol(weapon))}));
+        }
+    }
+}
+
+/// Frames 1 to 34 stand and 36 to 58 run. The last label only keeps frame 58 from falling back to the first cell.
+void walkers(Pack& pack) {
+    constexpr int kStanding = 6, kRunning = 8, kCells = kStanding + kRunning + 1;
+    int sex = 0;
+    for (const Costume& costume : {kYouth, kMaiden, kWanderer}) {
+        pack.clip(fmt::format("role/c{}.bswf", sex++),
+                  {.cell = {130, 170},
+                   .anchor = {65, 162},
+                   .labels = {1, 7, 13, 18, 24, 30, 36, 39, 42, 45, 48, 50, 53, 56, 58}},
+                  [=](Canvas& c, double t) {
+                      const double cell = std::round(t * kCells);
+                      const bool running = cell >= kStanding;
+                      traveller(costume, running ? (cell - kStanding) / kRunning : cell / kStanding, running)(c);
+                  });
+    }
+}
+
+Painter coinHeap(Color metal) {
+    return layers(
+        {at({14, 40, 44, 44}, coin(metal)), at({44, 42, 44, 44}, coin(metal)), at({24, 14, 54, 54}, coin(metal))});
+}
+
+void items(Pack& pack) {
+    const auto addAll = [&](const auto& list) {
+        for (const content::Item& item : list) {
+            const Color tone = qualityColor(item.quality);
+            Painter picture = itemTile(std::string(item.emoji), tone);
+            if (item.image == content::kGoldImage) picture = layers({itemTile("", tone), coinHeap(kGold)});
+            if (item.image == content::kSilverImage) picture = layers({itemTile("", tone), coinHeap(kSilver)});
+            pack.add(fmt::format("icon/{}.jpg", item.image), {100, 100}, picture);
+        }
+    };
+    addAll(content::kCurrencies);
+    addAll(content::kProps);
+    addAll(content::kAntiques);
+    addAll(content::kBooks);
+}
+
+}  // namespace
+
+void castTable(Pack& pack) {
+    for (int map = 0; map < kSceneries; ++map) {
+        pack.add(fmt::format("map/map{}.jpg", map), {640, 960}, landscape(scenery(map), map, map == 0 ? 0.34 : 0.29));
+    }
+    figures(pack);
+    protagonists(pack);
+    walkers(pack);
+    items(pack);
+}
+
+}  // namespace talvero::art
