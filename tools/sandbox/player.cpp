@@ -46,6 +46,10 @@ void Creature::gainExp(int amount) {
     learn(*this, amount);
 }
 
+const content::Creature& Creature::partner(int line) const {
+    return content::kCreatures[(image + 8 + 3 * line) % content::kCreatures.size()];
+}
+
 Stats Creature::bareStats() const {
     const int base = (8 + 2 * quality) * (level + 4) * (10 + potential) / 20;
     const auto favoured = [&](int bit) { return career & bit ? base * 3 / 2 : base; };

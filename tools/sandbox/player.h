@@ -11,6 +11,7 @@ namespace talvero::sandbox {
 constexpr int kLineUpSlots = 6;
 constexpr int kNoSlot = -1;
 constexpr int kMaxLevel = 99;
+constexpr int kResonancePartners = 3;
 
 struct Stats {
     int life = 0;
@@ -65,6 +66,8 @@ struct Creature {
     void gainExp(int amount);
     /// Without what it wears.
     Stats bareStats() const;
+    /// One of the neighbours in the bestiary with which it resonates.
+    const content::Creature& partner(int line) const;
 };
 
 /// The player, or one of the others. Creatures and items keep their addresses until they are removed.

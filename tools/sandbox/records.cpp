@@ -13,16 +13,16 @@ std::string innateSkill(const Creature& creature) {
     return "横扫：重击前排的三个敌人";
 }
 
-/// A creature resonates with its neighbours in the bestiary while they are owned.
+/// A resonance is active while its partner is owned.
 Writer resonances(const Player& owner, const Creature& creature) {
-    constexpr const char* kNames[] = {"同气连枝", "并肩而战", "心有灵犀"};
+    constexpr const char* kNames[kResonancePartners] = {"同气连枝", "并肩而战", "心有灵犀"};
     Writer out;
     for (int line = 0; line < kResonanceLines; ++line) {
         if (line >= std::ssize(kNames)) {
             out.utf("").utf("").i32(0);
             continue;
         }
-        const auto& partner = content::kCreatures[(creature.image + 8 + 3 * line) % content::kCreatures.size()];
+        const auto& partner = creature.partner(line);
         out.utf(kNames[line]).utf(fmt::format("拥有{}时产生共鸣", partner.name));
         out.i32(owner.countOf(partner.cardCode()) > 0);
     }
