@@ -98,7 +98,7 @@ void marks(Pack& pack) {
     pack.add(icon("232.png"), {26, 26}, coin());
     pack.add(icon("233.png"), {26, 26}, coin(kSilver));
 
-    pack.add(icon("59.png"), {560, 170}, banner("挑战成功", kOrange));
+    pack.add(icon("59.png"), {560, 170}, banner("兑换成功", kOrange));
     pack.add(icon("63.png"), {560, 170}, banner("首领来袭", kRed, "👹"));
     pack.add(icon("68.png"), {560, 170}, banner("首领现身", kViolet, "👹"));
 }
