@@ -138,7 +138,7 @@ inline constexpr auto kProps = std::to_array<Item>({
     {kPurpleStone, 504, "紫星石", "🔮", 4, "高塔深处的星石，可兑换珍宝。", 8},
     {kBlueStone, 505, "蓝星石", "💎", 3, "高塔中的星石，可兑换宝物。", 8},
     {kLadderToken, 506, "天梯战书", "⚔️", 3, "增加天梯的挑战次数。", 4},
-    {kSummonStone, 507, "唤灵石", "🧿", 4, "唤来契兽的灵石。", 5},
+    {kSummonStone, 507, "唤灵券", "🧿", 4, "凭它可唤来共鸣契兽的碎片。", 5},
     {kWheelTicket, 510, "转盘券", "🎟️", 3, "可转动一次幸运转盘。", 6},
     {kBossToken, 511, "讨伐令", "🚩", 4, "挑战高塔首领的凭证。", 7},
     {kEnergyPotion, 513, "活力仙露", "🍶", 3, "饮下后恢复活力。"},

@@ -70,13 +70,11 @@ void buttons(Pack& pack) {
 void surfaces(Pack& pack) {
     pack.add(icon("4.jpg"), {640, 59}, eaves);
     pack.add(icon("9.png"), {499, 108}, itemHeader);
-    pack.add(icon("21.jpg"), {570, 128}, row());
     pack.add(icon("26.png"), {116, 43}, plate());
     pack.add(icon("41.png"), {560, 150}, row());
     pack.add(icon("112.png"), {48, 28}, plate());
     pack.add(icon("113.png"), {500, 204}, well());
     pack.add(icon("119.png"), {590, 52}, plate());
-    pack.add(icon("129.jpg"), {450, 122}, row());
     pack.add(icon("231.png"), {530, 76}, well());
 }
 
