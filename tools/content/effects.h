@@ -54,8 +54,12 @@ constexpr Element elementOf(int image) {
     return Element::Blade;
 }
 
+constexpr const FightingStyle& styleOf(Element element) {
+    return kStyles[static_cast<std::size_t>(element)];
+}
+
 constexpr const FightingStyle& styleOf(int image) {
-    return kStyles[static_cast<std::size_t>(elementOf(image))];
+    return styleOf(elementOf(image));
 }
 
 }  // namespace talvero::content
