@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The doors through which a feature reaches one that it may not include. They are defined in app/routes/.
@@ -101,6 +102,21 @@ void openLadder();
 void resetLadderAttempts(int maxFightCounts, int curFightCounts);
 
 // ---- social ----
+
+/// Asks for the friends; the reply shows them, with the current screen as the way back.
+void openFriends();
+void inviteFriend(const std::string& playerID);
+/// Asks for the mailbox and shows its system tab.
+void openMail(BaseView* wayBack);
+/// The compose dialog for a message to this player. It closes by itself when the current screen does.
+void leaveMessage(const std::string& playerName, std::function<void()> onClosed = {});
+/// The home screen's new-mail badge.
+void showNewMailBadge();
+void hideNewMailBadge();
+void openChat(BaseView* wayBack);
+void openGuildChat(BaseView* wayBack);
+/// Starts or stops the chat ticker after the player has flipped the chat switch.
+void updateChatTicker();
 
 // ---- guild ----
 
