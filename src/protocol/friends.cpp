@@ -22,7 +22,8 @@ FriendRecord FriendRecord::readFoe(GBytesArray& in) {
 }
 
 EnergyGiftCounters EnergyGiftCounters::read(GBytesArray& in) {
-    return {.GiveEnergyMax = in.i32(), .GiveEnergyNum = in.i32(), .AcceptEnergyMax = in.i32(), .AcceptEnergyNum = in.i32()};
+    return {
+        .GiveEnergyMax = in.i32(), .GiveEnergyNum = in.i32(), .AcceptEnergyMax = in.i32(), .AcceptEnergyNum = in.i32()};
 }
 
 FriendUpdateRecord FriendUpdateRecord::read(GBytesArray& in) {

@@ -18,10 +18,12 @@ TEST(MailWire, EachMailsOwnTypeDecidesItsAwardFields) {
     EXPECT_EQ(update.tab, 1);
     ASSERT_EQ(update.mails.size(), 3u);
     const MailRecord &gift = update.mails[0], &gold = update.mails[1], &note = update.mails[2];
-    EXPECT_EQ(std::tie(gift.id, gift.name, gift.state, gift.time, gift.content), std::tuple("a", "奖", 0, "12:30", "好"));
+    EXPECT_EQ(std::tie(gift.id, gift.name, gift.state, gift.time, gift.content),
+              std::tuple("a", "奖", 0, "12:30", "好"));
     ASSERT_TRUE(gift.item);
     const ItemIconRecord& item = *gift.item;
-    EXPECT_EQ(std::tie(item.code, item.name, item.quality, item.counts, item.imageID), std::tuple(5, "火枪", 3, 2, 605));
+    EXPECT_EQ(std::tie(item.code, item.name, item.quality, item.counts, item.imageID),
+              std::tuple(5, "火枪", 3, 2, 605));
     EXPECT_EQ(std::tie(gold.appendixType, gold.num), std::tuple(2, 300));
     EXPECT_FALSE(gold.item);
     EXPECT_EQ(std::tie(note.type, note.suntype, note.state, note.content), std::tuple(2, 4, 1, "hi"));
@@ -45,7 +47,8 @@ TEST(FriendWire, ListsSearchAndCounters) {
     EXPECT_EQ(std::tie(c.GiveEnergyMax, c.GiveEnergyNum, c.AcceptEnergyMax, c.AcceptEnergyNum), std::tuple(1, 2, 3, 4));
     EXPECT_EQ(list.getFriendNumMax, 30);
     const FriendRecord &pal = list.friendArr.at(0), &foe = list.foeArr.at(0);
-    EXPECT_EQ(std::tie(pal.ID, pal.name, pal.lev, pal.friendGiveflag, pal.friendGetflag), std::tuple("7", "云岚", 18, 2, 1));
+    EXPECT_EQ(std::tie(pal.ID, pal.name, pal.lev, pal.friendGiveflag, pal.friendGetflag),
+              std::tuple("7", "云岚", 18, 2, 1));
     EXPECT_EQ(std::tie(foe.ID, foe.lev, foe.foeEnmityType), std::tuple("8", 20, 3));
 
     EXPECT_EQ(decodeWhole<FriendSearchRecord>("00000001 0001'9' 0003'禾' 0005").findArr.at(0).name, "禾");
