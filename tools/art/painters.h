@@ -129,6 +129,8 @@ Animation effect(Motion motion, Color color, std::string emoji = "");
 Ink sheen(Box box, Color color);
 /// A raised gold line along a shape.
 void gild(Canvas& canvas, const Shape& shape, Box bounds, double width = 3);
+/// A filled shape with a dark outline.
+void inked(Canvas& canvas, const Shape& shape, const Ink& ink);
 void wood(Canvas& canvas, Box box, Color color = kWood);
 /// A curling cloud.
 void cloud(Canvas& canvas, Point centre, double width, Color color);

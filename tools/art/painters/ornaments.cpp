@@ -11,6 +11,11 @@ void gild(Canvas& canvas, const Shape& shape, Box bounds, double width) {
     canvas.stroke(shape, vertical(bounds, {kGold.lighter(0.7), kGold, kBronze}), width);
 }
 
+void inked(Canvas& canvas, const Shape& shape, const Ink& ink) {
+    canvas.stroke(shape, kInk, 3);
+    canvas.fill(shape, ink);
+}
+
 void wood(Canvas& canvas, Box box, Color color) {
     canvas.clipped(box, [&](Canvas&) {
         canvas.fill(box, vertical(box, {color.lighter(0.12), color, color.darker(0.35)}));

@@ -7,11 +7,6 @@ namespace {
 constexpr Size kSheet{130, 170};
 constexpr Color kSkin = rgb(0xFFE2C4), kHair = rgb(0x33262E);
 
-void inked(Canvas& c, const Shape& shape, const Ink& ink) {
-    c.stroke(shape, kInk, 3);
-    c.fill(shape, ink);
-}
-
 void legs(Canvas& c, double swing) {
     for (const double side : {-1, 1}) {
         const Point hip(65 + 7 * side, 134), foot = hip + polar(kPi / 2 + side * swing * 0.85, 23);

@@ -1,4 +1,4 @@
-// The figures and item pictures of the bestiary, the protagonists, and the backdrops they all stand on.
+// The figures of the bestiary, the protagonists, and the backdrops they all stand on.
 
 #include <fmt/format.h>
 
@@ -64,27 +64,6 @@ void walkers(Pack& pack) {
     }
 }
 
-Painter coinHeap(Color metal) {
-    return layers(
-        {at({14, 40, 44, 44}, coin(metal)), at({44, 42, 44, 44}, coin(metal)), at({24, 14, 54, 54}, coin(metal))});
-}
-
-void items(Pack& pack) {
-    const auto addAll = [&](const auto& list) {
-        for (const content::Item& item : list) {
-            const Color tone = qualityColor(item.quality);
-            Painter picture = itemTile(std::string(item.emoji), tone);
-            if (item.image == content::kGoldImage) picture = layers({itemTile("", tone), coinHeap(kGold)});
-            if (item.image == content::kSilverImage) picture = layers({itemTile("", tone), coinHeap(kSilver)});
-            pack.add(fmt::format("icon/{}.jpg", item.image), {100, 100}, picture);
-        }
-    };
-    addAll(content::kCurrencies);
-    addAll(content::kProps);
-    addAll(content::kAntiques);
-    addAll(content::kBooks);
-}
-
 }  // namespace
 
 void castTable(Pack& pack) {
@@ -94,7 +73,6 @@ void castTable(Pack& pack) {
     figures(pack);
     protagonists(pack);
     walkers(pack);
-    items(pack);
 }
 
 }  // namespace talvero::art

@@ -83,9 +83,6 @@ void titlePanel(Canvas& c) {
     });
     c.fill(notched(strip, 10), vertical(strip, {kCream, kCream, kPaper}));
     c.clipped(notched(strip, 10), at(strip.inset(0, 8).moved(0, 8), watermark(kBronze, 9)));
-    for (const double side : {1, -1}) {
-        c.turned({316, 0}, 0, {side, 1}, [&](Canvas&) { cloud(c, {160, 48}, 54, kBronze.alpha(0.55)); });
-    }
     c.grain();
     gild(c, notched(strip, 10), strip, 2.5);
     c.stroke(body, kBronze, 1.5);
