@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+
+#include "core/resource_formats.h"
+#include "core/singleton.h"
+#include "platform/timers.h"
+
+namespace talvero {
+
+using LoadHandler = std::function<void(const LoadFile&)>;
+using GroupHandler = std::function<void(const std::vector<LoadFile>&)>;
+
+/// Reads packaged resources first in, first out, and keeps one copy of each. Every request is answered, a failed one
+/// with a stand-in, unless its connection is dropped first.
+class LoadManager : public Singleton<LoadManager> {
+public:
+    /// With nothing waiting, a cached file is answered before this returns.
+    Connection addLoadFile(const std::string& url, LoadHandler handler);
+    /// Answers once, with all the files in their order.
+    Connection addLoadFiles(const std::vector<std::string>& urls, GroupHandler handler);
+
+    /// Works through the queue for about `budget` of real time. True when it answered anything.
+    bool drain(Millis budget);
+    bool busy() const { return !queue_.empty(); }
+
+    /// Whatever still shows the file keeps its pictures.
+    void disposeByUrl(const std::string& url) { cache_.erase(url); }
+    void disposeByPrefix(std::string_view prefix);
+    bool isCached(const std::string& url) const { return cache_.contains(url); }
+
+    // One text with its 16-bit length, in the private storage. A missing or damaged file reads as "".
+    static void writeText(std::string_view text, std::string_view path);
+    static std::string readText(std::string_view path);
+
+private:
+    struct Request {
+        std::vector<std::string> urls;
+        Callback<const std::vector<LoadFile>&> handler;
+        std::vector<LoadFile> files;
+    };
+
+    const LoadFile& fetch(const std::string& url);
+
+    std::deque<Request> queue_;
+    std::map<std::string, LoadFile> cache_;
+};
+
+}  // namespace talvero

@@ -1,0 +1,34 @@
+#include "core/navigation.h"
+
+#include <utility>
+
+namespace talvero {
+
+void BaseView::init(BaseView* wayBack) {
+    if (wayBack && wayBack != this) preView = wayBack;
+}
+
+void NavigateManager::setCurrentView(BaseView& view, BaseView* preView) {
+    disposeCurView();
+    current_ = &view;
+    view.init(preView);
+}
+
+void NavigateManager::disposeCurView() {
+    if (BaseView* leaving = std::exchange(current_, nullptr)) leaving->dispose();
+}
+
+bool NavigateManager::back() {
+    if (!current_ || !current_->preView) return false;
+    setCurrentView(*current_->preView);
+    return true;
+}
+
+bool NavigateManager::closeCurModel() {
+    if (!current_ || !lastModel_) return false;
+    setCurrentView(*lastModel_);
+    modelClosed.emit();
+    return true;
+}
+
+}  // namespace talvero

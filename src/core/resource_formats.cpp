@@ -1,0 +1,119 @@
+#include "core/resource_formats.h"
+
+#include "platform/numbers.h"
+#include "platform/unicode.h"
+
+namespace talvero {
+namespace {
+
+constexpr int kMostFrames = 4096;
+
+/// A missing or non-numeric field counts as 0.
+std::vector<int> numbers(std::string_view text, std::size_t atLeast) {
+    std::vector<int> values;
+    for (const std::string_view field : split(text, ",")) {
+        values.push_back(std::clamp(parseNumber(field).value_or(0), -kMaxPictureSide, kMaxPictureSide));
+    }
+    values.resize(std::max(values.size(), atLeast));
+    return values;
+}
+
+Picture cutOut(const Pixels& whole, const FileReader& read, int x, int y, int w, int h) {
+    const auto readAgain = [=] { return decodePicture(read().value_or("")).value_or(Pixels()).cut(x, y, w, h); };
+    return Picture({w, h}, readAgain, whole.cut(x, y, w, h));
+}
+
+/// "offX,offY,count,frameW[,clipX,clipY]": frames side by side.
+GBitmapDataSet parseSheet(const std::string& url, std::string_view header, const Pixels& whole, const FileReader& read) {
+    const std::vector<int> fields = numbers(header, 6);
+    const int count = fields[2], width = fields[3];
+    const bool hasPortrait = ("/" + url.substr(0, url.rfind('/') + 1)).ends_with("/role/");
+    GBitmapDataSet sheet;
+    for (int i = 0; i < count && width > 0 && i * width < whole.width; ++i) {
+        sheet.bitmapdataSet.push_back({cutOut(whole, read, i * width, 0, width, whole.height),
+                                       {-fields[0], -fields[1]},
+                                       hasPortrait ? Point{fields[4], fields[5]} : Point{}});
+    }
+    return sheet;
+}
+
+/// "offX,offY,cellW,cellH,frames", and the labels' frame numbers: one cell for each label, row by row.
+GBitmapDataSet parseClip(std::string_view header, std::string_view labels, const Pixels& whole, const FileReader& read) {
+    const std::vector<int> fields = numbers(header, 5);
+    const int width = fields[2], height = fields[3];
+    GBitmapDataSet clip{.maxFrames = std::clamp(fields[4], 1, kMostFrames)};
+    if (width <= 0 || height <= 0) return clip;
+    const int columns = whole.width / width, cells = columns * (whole.height / height);
+    for (const int label : numbers(labels, 0)) {
+        const int cell = static_cast<int>(clip.bitmapdataSet.size());
+        if (cell >= std::min(cells, kMostFrames)) break;
+        clip.bitmapFrameIndex.push_back(label);
+        clip.bitmapdataSet.push_back(
+            {cutOut(whole, read, cell % columns * width, cell / columns * height, width, height), {-fields[0], -fields[1]}});
+    }
+    return clip;
+}
+
+LoadFile withFrames(const std::string& url, GBitmapDataSet frames) {
+    Picture first = frames.bitmapdataSet.front().bitmapdata;
+    return {url, std::move(first), std::make_shared<const GBitmapDataSet>(std::move(frames))};
+}
+
+bool isAnimation(std::string_view type) {
+    return type == "bswf" || type == "uswf";
+}
+
+Size usualSize(std::string_view url) {
+    if (url.starts_with("map/") || url.find('/') == url.npos) return {640, 960};
+    if (url.starts_with("icon/")) return {100, 100};
+    if (url.starts_with("ui/game/icons/")) return {236, 54};  // most of them are buttons
+    return {160, 200};
+}
+
+}  // namespace
+
+std::string_view getFileType(std::string_view url) {
+    return url.substr(url.rfind('.') + 1);
+}
+
+std::optional<LoadFile> parseResource(const std::string& url, const FileReader& read) {
+    const std::optional<std::string> bytes = read();
+    if (!bytes) return std::nullopt;
+    const std::string_view type = getFileType(url);
+    if (type == "txt") return LoadFile{.url = url, .text = validUtf8(*bytes)};
+
+    const std::optional<Pixels> whole = decodePicture(*bytes);
+    if (!whole) return std::nullopt;
+    if (type != "bpng" && !isAnimation(type)) return LoadFile{url, cutOut(*whole, read, 0, 0, whole->width, whole->height)};
+
+    const auto text = [&](std::string_view key) { return pngText(*bytes, key).value_or(""); };
+    GBitmapDataSet frames =
+        type == "bpng" ? parseSheet(url, text("sheet"), *whole, read) : parseClip(text("clip"), text("labels"), *whole, read);
+    if (frames.bitmapdataSet.empty()) return std::nullopt;
+    return withFrames(url, std::move(frames));
+}
+
+LoadFile standInFor(const std::string& url) {
+    const std::string_view type = getFileType(url);
+    if (type == "txt") return {url};
+    const Size size = usualSize(url);
+    const std::uint32_t parchment = type == "jpg" ? 0xFFD9C49A : 0x60D9C49A;
+    const Picture blank(size, [=] { return Pixels(static_cast<int>(size.w), static_cast<int>(size.h), parchment); });
+    if (type != "bpng" && !isAnimation(type)) return {url, blank};
+    constexpr int kStandInFrames = 8;
+    return withFrames(url, {{{blank, {-size.w / 2, -size.h}}}, {1}, isAnimation(type) ? kStandInFrames : 1});
+}
+
+std::vector<TextTableRow> parseMapObject(std::string_view text) {
+    const std::vector<std::string_view> lines = split(text, "\r\n");
+    const std::vector<std::string_view> columns = split(lines.front(), "\t");
+    std::vector<TextTableRow> rows;
+    for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
+        const std::vector<std::string_view> values = split(*line, "\t");
+        TextTableRow& row = rows.emplace_back();
+        for (std::size_t i = 0; i < std::min(columns.size(), values.size()); ++i) row[std::string(columns[i])] = values[i];
+    }
+    return rows;
+}
+
+}  // namespace talvero

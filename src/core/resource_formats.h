@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace talvero {
+
+/// One frame of a sheet or an animation.
+struct GBitmapData {
+    Picture bitmapdata;
+    /// Where its top-left corner is drawn, from the owner's anchor.
+    Point offset;
+    /// In a creature's sheet, the corner of the portrait.
+    Point offsetClip;
+};
+
+struct GBitmapDataSet {
+    /// Never empty.
+    std::vector<GBitmapData> bitmapdataSet;
+    /// In an animation, the frame number at which each picture starts.
+    std::vector<int> bitmapFrameIndex;
+    int maxFrames = 1;
+};
+
+/// A loaded resource. A file that is missing or damaged arrives as a stand-in of its kind.
+struct LoadFile {
+    std::string url;
+    /// A picture, or the first frame of a sheet or an animation.
+    Picture picture;
+    /// "bpng", "bswf" and "uswf".
+    std::shared_ptr<const GBitmapDataSet> frames;
+    /// "txt".
+    std::string text;
+};
+
+/// The text after the last dot.
+std::string_view getFileType(std::string_view url);
+
+/// `read` gives the file's bytes; it is kept, to read them again should the renderer lose its textures.
+using FileReader = std::function<std::optional<std::string>()>;
+std::optional<LoadFile> parseResource(const std::string& url, const FileReader& read);
+LoadFile standInFor(const std::string& url);
+
+using TextTableRow = std::map<std::string, std::string>;
+/// Lines end in CR LF and hold values between tabs; the first one names the columns.
+std::vector<TextTableRow> parseMapObject(std::string_view text);
+
+}  // namespace talvero

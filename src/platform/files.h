@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvero {
+
+/// The three places that the client reads and writes. Paths are relative, and one that would leave its folder fails.
+class Files {
+public:
+    /// An empty `resources` is the pack that came with the program; an empty `dataDir` is the user's data folder.
+    Files(const std::string& resources, const std::string& dataDir);
+
+    std::optional<std::string> readPackaged(std::string_view path) const;
+    /// Where one of the items lies that the client cannot start without: in the chosen pack, else in the program's own.
+    std::string embeddedPath(std::string_view name) const;
+
+    std::optional<std::string> readPrivate(std::string_view path) const;
+    /// Replaces the file whole or not at all.
+    bool writePrivate(std::string_view path, std::string_view content) const;
+
+    /// The place of a file in the folder that the device's installer can read; empty for a bad name.
+    std::string publicPath(std::string_view name) const;
+    void removePublic(std::string_view name) const;
+
+private:
+    std::string builtIn_, resources_, dataDir_;
+};
+
+std::optional<std::string> readFile(const std::string& path);
+
+}  // namespace talvero

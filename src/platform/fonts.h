@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/pixels.h"
+
+namespace talvero {
+
+/// The face registered as "ShaoER". It also stands in for the device font.
+class Fonts {
+public:
+    explicit Fonts(const std::string& file);
+    ~Fonts();
+
+    bool loaded() const;
+    /// Independent of the window's resolution, so that a layout is the same on every device.
+    double advance(char32_t character, double size);
+    /// Paints a glyph whose baseline starts at (x, y).
+    void paint(Pixels& target, char32_t character, int pixelSize, Colour colour, int x, int y);
+
+private:
+    struct Face;
+    std::unique_ptr<Face> face_;
+};
+
+}  // namespace talvero
