@@ -8,13 +8,13 @@ namespace talvero {
 /// The text presets. Their numbers are names, not indices.
 inline namespace FormatConfig {
 
-constexpr TextFormat F1{32, 0xFFFFFF};  // boss names
-constexpr TextFormat F3{26, 0xFCFFA9};  // announcement line, currencies, names of figures
-constexpr TextFormat F4{24, 0x330000};  // values inside progress bars
-constexpr TextFormat F6{26, 0xFFCC00};  // creature names
-constexpr TextFormat F7{36, 0x6A3906};  // titles
-constexpr TextFormat F8{30, 0x6A3906};  // button labels
-constexpr TextFormat F9{24, 0x6A3906};  // body text
+constexpr TextFormat F1{32, 0xFFFFFF};   // boss names
+constexpr TextFormat F3{26, 0xFCFFA9};   // announcement line, currencies, names of figures
+constexpr TextFormat F4{24, 0x330000};   // values inside progress bars
+constexpr TextFormat F6{26, 0xFFCC00};   // creature names
+constexpr TextFormat F7{36, 0x6A3906};   // titles
+constexpr TextFormat F8{30, 0x6A3906};   // button labels
+constexpr TextFormat F9{24, 0x6A3906};   // body text
 constexpr TextFormat F10{26, 0x486A00};  // speech
 constexpr TextFormat F11{24, 0xFF0000};  // red values
 constexpr TextFormat F12{24, 0x0F82CD};  // wearers, newly opened features

@@ -17,7 +17,8 @@ Picture Frames::embedded(const std::string& name) {
     Picture& picture = getInstance().pictures_[name];
     if (picture) return picture;
     const std::string file = name + ".png";
-    std::optional<LoadFile> read = parseResource(file, [path = platform().files.embeddedPath(file)] { return readFile(path); });
+    std::optional<LoadFile> read =
+        parseResource(file, [path = platform().files.embeddedPath(file)] { return readFile(path); });
     if (!read) warn("IO错误：   embedded/" + file);
     return picture = read ? read->picture : standInFor(file).picture;
 }

@@ -6,7 +6,8 @@
 namespace talvero {
 
 Connection LoadManager::addLoadFile(const std::string& url, LoadHandler handler) {
-    return addLoadFiles({url}, [handler = std::move(handler)](const std::vector<LoadFile>& files) { handler(files.front()); });
+    return addLoadFiles({url},
+                        [handler = std::move(handler)](const std::vector<LoadFile>& files) { handler(files.front()); });
 }
 
 Connection LoadManager::addLoadFiles(const std::vector<std::string>& urls, GroupHandler handler) {

@@ -30,7 +30,8 @@ void GMovieClip::gotoAndStop(int frame) {
 
 void GMovieClip::show(int frame) {
     if (!loaded()) return;
-    const GBitmapData& picture = bitmapSet_->bitmapdataSet[Util::getNearValueInVec(bitmapSet_->bitmapFrameIndex, frame)];
+    const GBitmapData& picture =
+        bitmapSet_->bitmapdataSet[Util::getNearValueInVec(bitmapSet_->bitmapFrameIndex, frame)];
     bitmap_.setPicture(picture.bitmapdata);
     bitmap_.setPosition(picture.offset);
 }

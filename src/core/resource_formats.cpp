@@ -24,7 +24,8 @@ Picture cutOut(const Pixels& whole, const FileReader& read, int x, int y, int w,
 }
 
 /// "offX,offY,count,frameW[,clipX,clipY]": frames side by side.
-GBitmapDataSet parseSheet(const std::string& url, std::string_view header, const Pixels& whole, const FileReader& read) {
+GBitmapDataSet parseSheet(const std::string& url, std::string_view header, const Pixels& whole,
+                          const FileReader& read) {
     const std::vector<int> fields = numbers(header, 6);
     const int count = fields[2], width = fields[3];
     const bool hasPortrait = ("/" + url.substr(0, url.rfind('/') + 1)).ends_with("/role/");
@@ -38,7 +39,8 @@ GBitmapDataSet parseSheet(const std::string& url, std::string_view header, const
 }
 
 /// "offX,offY,cellW,cellH,frames", and the labels' frame numbers: one cell for each label, row by row.
-GBitmapDataSet parseClip(std::string_view header, std::string_view labels, const Pixels& whole, const FileReader& read) {
+GBitmapDataSet parseClip(std::string_view header, std::string_view labels, const Pixels& whole,
+                         const FileReader& read) {
     const std::vector<int> fields = numbers(header, 5);
     const int width = fields[2], height = fields[3];
     GBitmapDataSet clip{.maxFrames = std::clamp(fields[4], 1, kMostFrames)};
@@ -49,7 +51,8 @@ GBitmapDataSet parseClip(std::string_view header, std::string_view labels, const
         if (cell >= std::min(cells, kMostFrames)) break;
         clip.bitmapFrameIndex.push_back(label);
         clip.bitmapdataSet.push_back(
-            {cutOut(whole, read, cell % columns * width, cell / columns * height, width, height), {-fields[0], -fields[1]}});
+            {cutOut(whole, read, cell % columns * width, cell / columns * height, width, height),
+             {-fields[0], -fields[1]}});
     }
     return clip;
 }
@@ -84,11 +87,12 @@ std::optional<LoadFile> parseResource(const std::string& url, const FileReader& 
 
     const std::optional<Pixels> whole = decodePicture(*bytes);
     if (!whole) return std::nullopt;
-    if (type != "bpng" && !isAnimation(type)) return LoadFile{url, cutOut(*whole, read, 0, 0, whole->width, whole->height)};
+    if (type != "bpng" && !isAnimation(type))
+        return LoadFile{url, cutOut(*whole, read, 0, 0, whole->width, whole->height)};
 
     const auto text = [&](std::string_view key) { return pngText(*bytes, key).value_or(""); };
-    GBitmapDataSet frames =
-        type == "bpng" ? parseSheet(url, text("sheet"), *whole, read) : parseClip(text("clip"), text("labels"), *whole, read);
+    GBitmapDataSet frames = type == "bpng" ? parseSheet(url, text("sheet"), *whole, read)
+                                           : parseClip(text("clip"), text("labels"), *whole, read);
     if (frames.bitmapdataSet.empty()) return std::nullopt;
     return withFrames(url, std::move(frames));
 }
@@ -111,7 +115,8 @@ std::vector<TextTableRow> parseMapObject(std::string_view text) {
     for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
         const std::vector<std::string_view> values = split(*line, "\t");
         TextTableRow& row = rows.emplace_back();
-        for (std::size_t i = 0; i < std::min(columns.size(), values.size()); ++i) row[std::string(columns[i])] = values[i];
+        for (std::size_t i = 0; i < std::min(columns.size(), values.size()); ++i)
+            row[std::string(columns[i])] = values[i];
     }
     return rows;
 }

@@ -16,7 +16,8 @@ void GSprite::adopt(Pooled<DisplayObject> child) {
 }
 
 void GSprite::remove(const DisplayObject* owned) {
-    const auto found = std::find_if(owned_.begin(), owned_.end(), [&](const auto& child) { return child.get() == owned; });
+    const auto found =
+        std::find_if(owned_.begin(), owned_.end(), [&](const auto& child) { return child.get() == owned; });
     if (found == owned_.end()) return;
     const Pooled<DisplayObject> leaving = std::move(*found);
     owned_.erase(found);

@@ -17,8 +17,8 @@ Connection animate(DisplayObject& object, std::function<bool(DisplayObject&)> st
         Connection timer;
     };
     const auto motion = std::make_shared<Motion>();
-    motion->timer = timers().every(50ms, [self = motion.get(), target = Ref<DisplayObject>(object), step = std::move(step),
-                                          done = std::move(done)] {
+    motion->timer = timers().every(50ms, [self = motion.get(), target = Ref<DisplayObject>(object),
+                                          step = std::move(step), done = std::move(done)] {
         if (target && !step(*target)) return;
         self->spent = true;
         self->timer.cancel();

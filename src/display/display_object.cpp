@@ -133,7 +133,8 @@ void DisplayObject::drawPicture(Renderer& renderer, const DrawState& state, cons
     renderer.clipTo(state.clip);
     if (state.glow) {
         const int radius = static_cast<int>(std::clamp(std::round(state.glow->blur / 2.0 / sy), 1.0, 64.0));
-        renderer.draw(picture.halo(radius, state.glow->strength), placement * Matrix{1, 0, 0, 1, -1.0 * radius, -1.0 * radius},
+        renderer.draw(picture.halo(radius, state.glow->strength),
+                      placement * Matrix{1, 0, 0, 1, -1.0 * radius, -1.0 * radius},
                       {state.glow->colour, state.alpha * state.glow->alpha, true});
     }
     renderer.draw(state.grey ? picture.grey() : picture, placement, {state.tint, state.alpha, smooth});

@@ -129,7 +129,8 @@ protected:
     virtual bool interactive() const { return !listeners_.empty(); }
     virtual Stage* asStage() { return nullptr; }
     /// Draws a picture over `area` with the inherited colours and filters.
-    static void drawPicture(Renderer& renderer, const DrawState& state, const Picture& picture, const Rect& area, bool smooth);
+    static void drawPicture(Renderer& renderer, const DrawState& state, const Picture& picture, const Rect& area,
+                            bool smooth);
 
 private:
     friend class DisplayContainer;

@@ -23,7 +23,8 @@ using StyledText = std::vector<StyledCharacter>;
 
 StyledText plainText(std::string_view text, const TextFormat& format);
 
-/// Markup is `<font color size>`, `<br>` and the usual entities. Other tags are dropped, and an open one runs to the end.
+/// Markup is `<font color size>`, `<br>` and the usual entities. Other tags are dropped, and an open one runs to the
+/// end.
 StyledText parseMarkup(std::string_view markup, const TextFormat& format);
 
 /// For every name or message that is spliced into markup.

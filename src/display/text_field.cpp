@@ -50,7 +50,8 @@ const TextLayout& TextField::layout() const {
     if (maxWidth_ && laid.size.w > *maxWidth_ - 2 * kGutter && laid.size.w > 0) {
         constexpr int kSmallestLegible = 12;
         const double factor = (*maxWidth_ - 2 * kGutter) / laid.size.w;
-        for (StyledCharacter& c : laid.text) c.format.size = std::max(kSmallestLegible, static_cast<int>(c.format.size * factor));
+        for (StyledCharacter& c : laid.text)
+            c.format.size = std::max(kSmallestLegible, static_cast<int>(c.format.size * factor));
         laid = TextLayout(std::move(laid.text), format_, inner, align_);
     }
     layout_ = std::make_shared<const TextLayout>(std::move(laid));
@@ -59,7 +60,8 @@ const TextLayout& TextField::layout() const {
 
 Rect TextField::inkBounds() const {
     Rect ink;
-    for (const auto& line : layout().lines) ink = ink.united({line.left + kGutter, line.top + kGutter, line.width, line.height});
+    for (const auto& line : layout().lines)
+        ink = ink.united({line.left + kGutter, line.top + kGutter, line.width, line.height});
     return ink;
 }
 

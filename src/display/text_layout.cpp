@@ -14,7 +14,8 @@ double advanceOf(const StyledCharacter& styled) {
 }
 
 /// One past the last character of the line that starts at `begin`.
-std::size_t endOfLine(const StyledText& text, const std::vector<bool>& breaks, std::size_t begin, std::optional<double> width) {
+std::size_t endOfLine(const StyledText& text, const std::vector<bool>& breaks, std::size_t begin,
+                      std::optional<double> width) {
     double x = 0;
     std::size_t lastBreak = begin;
     for (std::size_t i = begin; i < text.size(); ++i) {
@@ -29,7 +30,8 @@ std::size_t endOfLine(const StyledText& text, const std::vector<bool>& breaks, s
 
 }  // namespace
 
-TextLayout::TextLayout(StyledText styled, const TextFormat& emptyFormat, std::optional<double> wrapWidth, TextAlign align)
+TextLayout::TextLayout(StyledText styled, const TextFormat& emptyFormat, std::optional<double> wrapWidth,
+                       TextAlign align)
     : text(std::move(styled)), offsets(text.size()) {
     std::vector<bool> breaks;
     if (wrapWidth) {
@@ -64,7 +66,8 @@ Rect TextLayout::caretAt(std::size_t index) const {
 }
 
 std::size_t TextLayout::indexNear(Point point) const {
-    const auto line = std::find_if(lines.begin(), lines.end() - 1, [&](const Line& l) { return point.y < l.top + l.height; });
+    const auto line =
+        std::find_if(lines.begin(), lines.end() - 1, [&](const Line& l) { return point.y < l.top + l.height; });
     for (std::size_t i = line->begin; i < line->end; ++i) {
         if (text[i].character == '\n' || point.x < line->left + offsets[i] + advanceOf(text[i]) / 2) return i;
     }
@@ -76,7 +79,8 @@ Pixels TextLayout::paint(const Line& line, double scale) const {
     Pixels pixels(device(line.width) + 1, device(line.height) + 1);
     for (std::size_t i = line.begin; i < line.end && device(offsets[i]) < pixels.width; ++i) {
         const auto& [character, format] = text[i];
-        platform().fonts.paint(pixels, character, device(format.size), format.colour, device(offsets[i]), device(line.baseline));
+        platform().fonts.paint(pixels, character, device(format.size), format.colour, device(offsets[i]),
+                               device(line.baseline));
     }
     return pixels;
 }

@@ -13,7 +13,8 @@ void MessageHanlder::receiveMessage(int subCommand, GBytesArray& body) {
     const bool known = route != routes_.end();
     if (known && body.ok()) route->second.handle(body);
     if (!body.ok()) warn(fmt::format("dropped a damaged message: type {}, sub-command {}", replyType(), subCommand));
-    if (!body.ok() || (known ? route->second.overlay : forUnknown_) == Overlay::Hide) SendNetLoadingUI::getInstance().hide();
+    if (!body.ok() || (known ? route->second.overlay : forUnknown_) == Overlay::Hide)
+        SendNetLoadingUI::getInstance().hide();
 }
 
 void MessageHanlder::sendMessage(int type, const GBytesArray& body) {

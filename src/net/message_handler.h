@@ -43,8 +43,12 @@ protected:
         route<Record>(subCommand, Overlay::Leave, std::move(apply));
     }
     // The same for messages without fields.
-    void onReply(int subCommand, const std::function<void()>& apply = {}) { routeEmpty(subCommand, Overlay::Hide, apply); }
-    void onPush(int subCommand, const std::function<void()>& apply = {}) { routeEmpty(subCommand, Overlay::Leave, apply); }
+    void onReply(int subCommand, const std::function<void()>& apply = {}) {
+        routeEmpty(subCommand, Overlay::Hide, apply);
+    }
+    void onPush(int subCommand, const std::function<void()>& apply = {}) {
+        routeEmpty(subCommand, Overlay::Leave, apply);
+    }
 
 private:
     struct Route {

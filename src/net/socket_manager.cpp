@@ -26,9 +26,11 @@ void SocketManager::initSocket(const std::string& host, int port) {
         SendNetLoadingUI::getInstance().hide();
         failed.emit();
     };
-    socket_ = platform().network.connect(
-        host, port,
-        {.connected = onConnected, .data = [this](auto bytes) { receive(bytes); }, .closed = [this] { closed(); }, .failed = onFailed});
+    socket_ = platform().network.connect(host, port,
+                                         {.connected = onConnected,
+                                          .data = [this](auto bytes) { receive(bytes); },
+                                          .closed = [this] { closed(); },
+                                          .failed = onFailed});
 }
 
 bool SocketManager::send(int type, const GBytesArray& body) {

@@ -37,7 +37,9 @@ void SendNetLoadingUI::showReconnectBtn() {
     reconnect_ = CorePool::getInstanceFromPool<Scope>();
     Scene::layer(LAYER_EXIT).addChildAt(*reconnect_, 0);
     reconnectBlocker_ = reconnect_->blocker();
-    reconnect_->iconButton("66.png").topCentreAt({AppConfig::AppHALFW, AppConfig::AppH - 300}).onTap([this] { reconnectCHandler(); });
+    reconnect_->iconButton("66.png").topCentreAt({AppConfig::AppHALFW, AppConfig::AppH - 300}).onTap([this] {
+        reconnectCHandler();
+    });
 }
 
 void SendNetLoadingUI::hideReconnectBtn() {

@@ -75,7 +75,8 @@ bool Fonts::loaded() const {
 double Fonts::advance(char32_t character, double size) {
     if (character < ' ' || !loaded()) return 0;
     const auto [entry, isNew] = face_->advances.try_emplace(character, 0);
-    if (isNew) TTF_GlyphMetrics32(face_->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &entry->second);
+    if (isNew)
+        TTF_GlyphMetrics32(face_->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &entry->second);
     return entry->second * size / kMeasuringSize;
 }
 

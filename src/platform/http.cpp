@@ -67,7 +67,8 @@ Connection Http::get(const std::string& url, Done done) {
 
 Connection Http::post(const std::string& url, const FormFields& fields, Done done) {
     std::string form;
-    for (const auto& [name, value] : fields) form += (form.empty() ? "" : "&") + urlEncoded(name) + "=" + urlEncoded(value);
+    for (const auto& [name, value] : fields)
+        form += (form.empty() ? "" : "&") + urlEncoded(name) + "=" + urlEncoded(value);
     auto transfer = std::make_shared<Transfer>();
     curl_easy_setopt(transfer->easy, CURLOPT_COPYPOSTFIELDS, form.c_str());
     return start(std::move(transfer), url, std::move(done));

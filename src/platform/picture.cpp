@@ -74,7 +74,8 @@ Picture Picture::derived(const Variant& variant, Size size, std::function<Pixels
     if (!data_) return {};
     Picture& result = data_->variants[variant];
     if (!result) {
-        result = Picture(size, [source = data_->source, change = std::move(change)] { return transformed(source, change); });
+        result =
+            Picture(size, [source = data_->source, change = std::move(change)] { return transformed(source, change); });
     }
     return result;
 }

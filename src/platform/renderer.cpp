@@ -30,7 +30,9 @@ SDL_Color modulation(const Paint& paint) {
 }
 
 void fill(SDL_Renderer* renderer, const SDL_Rect& area, std::uint32_t argb, SDL_Color by) {
-    const auto channel = [argb](int shift, Uint8 factor) { return static_cast<Uint8>((argb >> shift & 255) * factor / 255); };
+    const auto channel = [argb](int shift, Uint8 factor) {
+        return static_cast<Uint8>((argb >> shift & 255) * factor / 255);
+    };
     const Uint8 alpha = channel(24, by.a);
     if (alpha == 0) return;
     SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -69,8 +71,9 @@ struct Renderer::State {
         texture->owner = sdl;
         texture->generation = generation;
         texture->opaque = pixels.opaque();
-        texture->handle = SDL_CreateTexture(sdl.get(), texture->opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_STREAMING, pixels.width, pixels.height);
+        texture->handle =
+            SDL_CreateTexture(sdl.get(), texture->opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STREAMING, pixels.width, pixels.height);
         if (texture->handle) SDL_UpdateTexture(texture->handle, nullptr, pixels.data.data(), pixels.width * 4);
         kept = texture.get();
         picture.texture() = std::move(texture);
@@ -83,8 +86,8 @@ Renderer::Renderer(SDL_Window& window) : state_(std::make_unique<State>()) {
 }
 
 Renderer::Renderer(Size size) : state_(std::make_unique<State>()) {
-    state_->memory.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.w), static_cast<int>(size.h), 32, SDL_PIXELFORMAT_RGB888));
+    state_->memory.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.w), static_cast<int>(size.h), 32,
+                                                        SDL_PIXELFORMAT_RGB888));
     if (state_->memory) state_->adopt(SDL_CreateSoftwareRenderer(state_->memory.get()));
 }
 
@@ -119,13 +122,15 @@ void Renderer::draw(const Picture& picture, const Matrix& placement, const Paint
     const SDL_Rect area = snapped(placement.apply(Rect({}, picture.size())));
     if (!SDL_HasIntersection(&area, &state_->clip)) return;
     const SDL_Color colour = modulation(paint);
-    if (const auto solid = picture.solidColour(); solid && placement.upright()) return fill(renderer, area, *solid, colour);
+    if (const auto solid = picture.solidColour(); solid && placement.upright())
+        return fill(renderer, area, *solid, colour);
 
     const SdlTexture& texture = state_->textureOf(picture);
     if (!texture.handle) return;
     const bool scaled = area.w != picture.width() || area.h != picture.height();
     SDL_SetTextureScaleMode(texture.handle, paint.smooth && scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(texture.handle, texture.opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.handle,
+                            texture.opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture.handle, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture.handle, colour.a);
     if (!placement.upright()) return drawTurned(renderer, texture.handle, picture.size(), placement, colour);

@@ -25,40 +25,45 @@ struct TcpSocket::Link : std::enable_shared_from_this<Link> {
         std::error_code notAnAddress;
         const auto address = asio::ip::make_address(host, notAnAddress);
         if (!notAnAddress) return connectToAny(std::vector{tcp::endpoint(address, static_cast<std::uint16_t>(port))});
-        resolver.async_resolve(host, std::to_string(port), [self = shared_from_this()](std::error_code error, const auto& found) {
-            if (error) return self->end(self->events.failed);
-            if (self->state == State::Connecting) self->connectToAny(std::vector<tcp::endpoint>(found.begin(), found.end()));
-        });
+        resolver.async_resolve(host, std::to_string(port),
+                               [self = shared_from_this()](std::error_code error, const auto& found) {
+                                   if (error) return self->end(self->events.failed);
+                                   if (self->state == State::Connecting)
+                                       self->connectToAny(std::vector<tcp::endpoint>(found.begin(), found.end()));
+                               });
     }
 
     void connectToAny(const std::vector<tcp::endpoint>& endpoints) {
-        asio::async_connect(socket, endpoints, [self = shared_from_this()](std::error_code error, const tcp::endpoint&) {
-            if (error || self->state != State::Connecting) return self->end(self->events.failed);
-            self->state = State::Open;
-            self->timeout.cancel();
-            self->socket.set_option(tcp::no_delay(true), error);
-            self->read();
-            callIfSet(self->events.connected);
-        });
+        asio::async_connect(socket, endpoints,
+                            [self = shared_from_this()](std::error_code error, const tcp::endpoint&) {
+                                if (error || self->state != State::Connecting) return self->end(self->events.failed);
+                                self->state = State::Open;
+                                self->timeout.cancel();
+                                self->socket.set_option(tcp::no_delay(true), error);
+                                self->read();
+                                callIfSet(self->events.connected);
+                            });
     }
 
     void read() {
-        socket.async_read_some(asio::buffer(incoming), [self = shared_from_this()](std::error_code error, std::size_t count) {
-            if (error || self->state != State::Open) return self->end(self->events.closed);
-            self->received += count;
-            callIfSet(self->events.data, std::span<const std::uint8_t>(self->incoming.data(), count));
-            if (self->state == State::Open) self->read();
-        });
+        socket.async_read_some(
+            asio::buffer(incoming), [self = shared_from_this()](std::error_code error, std::size_t count) {
+                if (error || self->state != State::Open) return self->end(self->events.closed);
+                self->received += count;
+                callIfSet(self->events.data, std::span<const std::uint8_t>(self->incoming.data(), count));
+                if (self->state == State::Open) self->read();
+            });
     }
 
     void flush() {
         if (!writing.empty() || queued.empty()) return;
         writing.swap(queued);
         // A broken connection is reported by the read, after the bytes that had already arrived.
-        asio::async_write(socket, asio::buffer(writing), [self = shared_from_this()](std::error_code error, std::size_t) {
-            self->writing.clear();
-            if (!error) self->flush();
-        });
+        asio::async_write(socket, asio::buffer(writing),
+                          [self = shared_from_this()](std::error_code error, std::size_t) {
+                              self->writing.clear();
+                              if (!error) self->flush();
+                          });
     }
 
     void end(const Action& report) {
@@ -118,9 +123,8 @@ Network::~Network() = default;
 std::unique_ptr<TcpSocket> Network::connect(const std::string& host, int port, TcpSocket::Events events) {
     const auto link = std::make_shared<TcpSocket::Link>(context_->io, std::move(events));
     const bool validPort = port > 0 && port <= UINT16_MAX;
-    link->timeout = timers_.after(validPort ? kConnectTimeout : 0ms, [pending = link.get()] {
-        pending->shared_from_this()->end(pending->events.failed);
-    });
+    link->timeout = timers_.after(validPort ? kConnectTimeout : 0ms,
+                                  [pending = link.get()] { pending->shared_from_this()->end(pending->events.failed); });
     if (validPort) link->connect(host, port);
     return std::unique_ptr<TcpSocket>(new TcpSocket(link));
 }

@@ -68,10 +68,12 @@ void Window::handle(const SDL_Event& event, InputListener& listener) {
     switch (event.type) {
         case SDL_QUIT: exit(); break;  // also raised by SIGINT and SIGTERM
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) listener.pointerPressed(inPixels(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                listener.pointerPressed(inPixels(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) listener.pointerReleased(inPixels(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                listener.pointerReleased(inPixels(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION: listener.pointerMoved(inPixels(event.motion.x, event.motion.y)); break;
         case SDL_KEYDOWN:

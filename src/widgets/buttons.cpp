@@ -21,7 +21,8 @@ void TwoLookButton::loadLooks(const std::string& url, std::function<void(Size)> 
     });
 }
 
-GSimpleButton::GSimpleButton(std::string_view imageName, std::string_view label, const TextFormat& format, bool shadow) {
+GSimpleButton::GSimpleButton(std::string_view imageName, std::string_view label, const TextFormat& format,
+                             bool shadow) {
     text.setVisible(false);
     shadow_.setAlpha(shadow ? 1 : 0);
     shadow_.setTint(ct0);

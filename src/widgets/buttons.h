@@ -61,7 +61,8 @@ public:
 class GTabButton : public Fluent<GTabButton, TwoLookButton> {
 public:
     /// `labels` are separated by commas. `onSelect` is called when the player picks another tab.
-    GTabButton(const std::string& url, const TextFormat& format, std::string_view labels, std::function<void(int)> onSelect);
+    GTabButton(const std::string& url, const TextFormat& format, std::string_view labels,
+               std::function<void(int)> onSelect);
 
     /// Does not call back.
     void setSelect(int index);

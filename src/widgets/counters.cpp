@@ -46,7 +46,8 @@ StarStrip::StarStrip(const std::string& url, int count, double pitch) {
 CareerLogo::CareerLogo(int mask) {
     using namespace GameConfig;
     if (careerName(mask).empty()) return;
-    for (const auto& [career, picture] : {std::pair{SERVER_PO, "70.png"}, {SERVER_SHA, "72.png"}, {SERVER_FA, "71.png"}}) {
+    for (const auto& [career, picture] :
+         {std::pair{SERVER_PO, "70.png"}, {SERVER_SHA, "72.png"}, {SERVER_FA, "71.png"}}) {
         const double x = count() * kPitch;
         if (mask & career) add<GBitmap>().load(iconUrl(picture)).at({x, 0});
     }

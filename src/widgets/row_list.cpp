@@ -20,7 +20,8 @@ void RowList::refresh() {
 
 void RowList::scrolled() {
     const auto index = [this](double rows) { return static_cast<std::size_t>(std::clamp<double>(rows, 0, count_)); };
-    const std::size_t begin = index(std::floor(-contentY() / pitch_)), end = index(std::ceil((view_.h - contentY()) / pitch_));
+    const std::size_t begin = index(std::floor(-contentY() / pitch_)),
+                      end = index(std::ceil((view_.h - contentY()) / pitch_));
     std::erase_if(built_, [&](const auto& entry) {
         const bool gone = entry.first < begin || entry.first >= end;
         if (gone) content().remove(entry.second);

@@ -34,7 +34,8 @@ public:
     /// An invisible sheet over the whole surface, which swallows every tap.
     GBitmap& blocker();
 
-    GSimpleButton& button(std::string_view label, std::string_view imageName = "27.png", const TextFormat& format = F8) {
+    GSimpleButton& button(std::string_view label, std::string_view imageName = "27.png",
+                          const TextFormat& format = F8) {
         return add<GSimpleButton>(imageName, label, format);
     }
     /// A button whose picture says it all.
@@ -43,7 +44,9 @@ public:
                      std::function<void(int)> onSelect);
 
     ItemIcon& item(const ItemIconRecord& record) { return add<ItemIcon>(record); }
-    ItemIcon& item(int imageID, int quality, int code = 0) { return add<ItemIcon>(imageID, quality, ItemIcon::kindOf(code)); }
+    ItemIcon& item(int imageID, int quality, int code = 0) {
+        return add<ItemIcon>(imageID, quality, ItemIcon::kindOf(code));
+    }
     ItemIcon& creature(int imageID, int quality) { return add<ItemIcon>(imageID, quality, ItemIcon::Kind::Creature); }
 
     /// A scrolling list over `area`, with its rows `pitch` apart.

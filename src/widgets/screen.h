@@ -43,7 +43,8 @@ public:
 
 protected:
     enum class Backdrop { Dimmed, None };
-    explicit Popup(SceneLayer layer = LAYER_TOP, Backdrop backdrop = Backdrop::Dimmed) : layer_(layer), backdrop_(backdrop) {}
+    explicit Popup(SceneLayer layer = LAYER_TOP, Backdrop backdrop = Backdrop::Dimmed)
+        : layer_(layer), backdrop_(backdrop) {}
 
     virtual void build(Scope& ui) = 0;
     /// After `close`.

@@ -8,4 +8,6 @@ void openPack(BaseView*) {}
 
 void showPetOfCode(int) {}
 
+void sortAncientTop(int) {}
+
 }  // namespace talvero

@@ -9,9 +9,27 @@ namespace talvero {
 
 class BaseView;
 
+/// Tells the channel, and ends the application.
+void exitApp();
+
 // ---- login ----
 
+void initChannel();
+void exitChannel();
+void openLogin();
+/// Frees the pictures of the whole login road, which is not walked again.
+void disposeLoginResources();
+
 // ---- home ----
+
+BaseView& homeView();
+/// Shows the home screen, asking for its data first when none have arrived yet.
+void goHome();
+void requestEnergyRefill();
+void openTasks(BaseView* wayBack);
+void openOptions(BaseView* wayBack);
+/// The two switches, as the server has stored them.
+void applyGameSettings(bool sound, bool chat);
 
 // ---- battle ----
 
@@ -39,6 +57,8 @@ void continueAfterStageFight(int npcID, bool isSuccess);
 /// Asks for the whole inventory, whose reply refills the `PackStore`.
 void requestPack();
 void openPack(BaseView* wayBack);
+/// Moves the antique of this code into the first antique's place in the store.
+void sortAncientTop(int code);
 /// Asks for the creature of a template code; the reply shows it, with the current screen as the way back.
 void showPetOfCode(int code);
 

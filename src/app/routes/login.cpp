@@ -1,0 +1,13 @@
+#include "game/common/routes.h"
+
+namespace talvero {
+
+void initChannel() {}
+
+void exitChannel() {}
+
+void openLogin() {}
+
+void disposeLoginResources() {}
+
+}  // namespace talvero

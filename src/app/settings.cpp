@@ -1,0 +1,81 @@
+#include "app/settings.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "platform/device.h"
+#include "platform/numbers.h"
+#include "platform/pixels.h"
+
+namespace talvero {
+namespace {
+
+std::optional<Size> parseSize(std::string_view text) {
+    const std::vector<std::string_view> sides = split(text, "x");
+    const int width = parseNumber(sides.front()).value_or(0), height = parseNumber(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(width, height) < 1 || std::max(width, height) > kMaxPictureSide)
+        return std::nullopt;
+    return Size{width, height};
+}
+
+void declareFlags(CLI::App& app, Settings& settings, std::string& size) {
+    const auto address = [&app](const std::string& flag, std::string& value, const std::string& help) {
+        app.add_option(flag, value, help)->type_name("URL")->check([](const std::string& url) {
+            return isWebAddress(url) && !url.ends_with("://") ? "" : "must be an http:// or https:// address";
+        });
+    };
+    address("--probe-url", settings.probeUrl, "A page that answers when the device is online");
+    address("--account-host", settings.accountHost, "The account server's base address");
+    address("--bulletin-host", settings.bulletinHost, "The bulletin service's base address");
+    address("--portal-url", settings.portalUrl, "The page that the options screen opens");
+    app.add_option("--chat-group", settings.chatGroup, "The players' chat group number");
+    app.add_option("--channel-game-id", settings.channel.gameId, "The game's id at the channel");
+    app.add_option("--channel-developer-id", settings.channel.developerId, "The developer's id at the channel");
+    app.add_option("--channel-server-id", settings.channel.serverId, "The server's id at the channel");
+    app.add_option("--resources", settings.resources, "Another resource pack")->check(CLI::ExistingDirectory);
+    app.add_option("--data-dir", settings.dataDir, "Where the client keeps its own files");
+    app.add_option("--size", size, "The window's size")->type_name("WxH")->check([](const std::string& text) {
+        return parseSize(text) ? "" : "must be a width and a height, such as 480x720";
+    });
+    app.add_flag("--verbose", settings.verbose, "Show the debug print");
+    app.set_config("--config", "", "A file of the same keys, as key = \"value\"");
+    app.allow_config_extras(CLI::config_extras_mode::error);
+}
+
+int refuse(std::string_view program, std::string_view reason) {
+    fmt::print(stderr, "{}: {}\n", program, reason);
+    return 2;
+}
+
+}  // namespace
+
+std::variant<CommandLine, int> parseCommandLine(int argc, const char* const* argv, Program program) {
+    CommandLine line;
+    Settings& settings = line.settings;
+    std::string size;
+    CLI::App app("Talvero (岚珀纪)", program == Program::Client ? "talvero" : "talvero-drive");
+    declareFlags(app, settings, size);
+    if (program == Program::Driver)
+        app.add_flag("--veteran", line.veteran, "Start the sandbox with a high-level player");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::Error& error) {
+        return refuse(app.get_name(), error.what());
+    }
+
+    settings.size = parseSize(size);
+    for (std::string* base : {&settings.accountHost, &settings.bulletinHost}) {
+        while (base->ends_with('/')) base->pop_back();
+    }
+    if (program == Program::Driver && settings.accountHost.empty()) return line;
+    for (const auto& [flag, value] : {std::pair{"--account-host", &settings.accountHost},
+                                      {"--bulletin-host", &settings.bulletinHost},
+                                      {"--probe-url", &settings.probeUrl}}) {
+        if (value->empty()) return refuse(app.get_name(), fmt::format("{} is required", flag));
+    }
+    return line;
+}
+
+}  // namespace talvero

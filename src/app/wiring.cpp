@@ -1,0 +1,36 @@
+#include "app/wiring.h"
+
+#include "game/common/routes.h"
+#include "game/common/top_bar.h"
+#include "game/home/home_handler.h"
+#include "game/home/task_handler.h"
+#include "net/socket_manager.h"
+#include "net/top_ui_handler.h"
+#include "widgets/top_ui.h"
+
+namespace talvero {
+namespace {
+
+void fillDispatchTable(SocketManager& socket) {
+    socket.addHandler(TopUIHandler::getInstance());
+    socket.addHandler(MyHomeHandler::getInstance());
+    socket.addHandler(TaskHandler::getInstance());
+}
+
+void runDialogCommand(int command, const std::vector<DialogParameter>& parameters) {
+    if (command == dialogCommand(CommandConfig::TYPE_VALUEADD, CommandConfig::CMD_CHARGE_TOP)) return openRecharge();
+    TopUIHandler::sendEmptyMessage(command, parameters);
+}
+
+}  // namespace
+
+std::vector<Connection> wireUp() {
+    fillDispatchTable(SocketManager::getInstance());
+
+    std::vector<Connection> wires;
+    wires.push_back(navigator().modelClosed.connect([] { topBar().showBtns(); }));
+    wires.push_back(TopUIControl::getInstance().commanded.connect(runDialogCommand));
+    return wires;
+}
+
+}  // namespace talvero

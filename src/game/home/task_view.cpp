@@ -1,0 +1,76 @@
+#include "game/home/task_view.h"
+
+#include "game/common/top_bar.h"
+#include "game/home/task_handler.h"
+
+namespace talvero {
+namespace {
+
+void leave() {
+    if (navigator().back()) topBar().show();
+}
+
+}  // namespace
+
+void TaskView::entered() {
+    TaskHandler::getInstance().sendOpen();
+}
+
+void TaskView::build(Scope& ui) {
+    ui.panel("任务");
+    ui.innerFrame({24, 333, 590, 605});
+    ui.backButton().onTap(leave);
+    closeBtn_ = ui.closeButton().onTap(leave);
+    ui.tabs("13.png", F8, "剧情任务,日常任务", curTabIndex, [this](int tab) {
+          curTabIndex = tab;
+          buildRows();
+          scrollController->setContentY(0);
+      }).at({48, 278});
+    scrollController = ui.add<ScrollController>(Rect{33, 350, 573, 570});
+}
+
+void TaskView::setInfo(TaskListRecord lists) {
+    data = std::move(lists);
+    if (isBuilt()) buildRows();
+}
+
+// The rows differ in height, so they do not go into a RowList.
+void TaskView::buildRows() {
+    Scope& content = scrollController->content();
+    content.clear();
+    taskObj.clear();
+    for (const TaskRecord& task : curTabIndex == TYPE_JUQING ? data.quQingInfo : data.riChangInfo) {
+        if (task.taskID == -1) continue;
+        taskObj.push_back(&content.add<TaskElement>(
+            task, [this, id = task.taskID] { claim(id); }, [this] { stackRows(); }));
+    }
+    stackRows();
+}
+
+void TaskView::stackRows() {
+    double y = 0;
+    for (TaskElement* row : taskObj) {
+        row->setY(y);
+        y += row->getHight();
+    }
+    scrollController->setScrollContainerH(y);
+}
+
+void TaskView::claim(int taskID) const {
+    const TaskHandler& handler = TaskHandler::getInstance();
+    curTabIndex == TYPE_JUQING ? handler.sendJuQingFinish(taskID) : handler.sendRiChangFinish(taskID);
+}
+
+void TaskView::deleteTaskObj(int taskID, bool story) {
+    std::erase_if(story ? data.quQingInfo : data.riChangInfo,
+                  [=](const TaskRecord& task) { return task.taskID == taskID; });
+
+    const auto row =
+        std::find_if(taskObj.begin(), taskObj.end(), [=](const TaskElement* shown) { return shown->taskID == taskID; });
+    if (row == taskObj.end() || story != (curTabIndex == TYPE_JUQING)) return;
+    scrollController->content().remove(*row);
+    taskObj.erase(row);
+    stackRows();
+}
+
+}  // namespace talvero

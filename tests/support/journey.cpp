@@ -1,0 +1,135 @@
+#include "support/journey.h"
+
+#include "core/scene.h"
+#include "core/util.h"
+#include "game/home/home_view.h"
+#include "net/socket_manager.h"
+#include "platform/unicode.h"
+
+namespace talvero {
+namespace {
+
+/// The topmost first.
+std::vector<SeenButton> buttonsCalled(std::string_view name) {
+    std::vector<SeenButton> buttons = Survey::take().buttons;
+    std::erase_if(buttons, [=](const SeenButton& seen) { return seen.label != name && seen.picture != iconUrl(name); });
+    std::reverse(buttons.begin(), buttons.end());
+    return buttons;
+}
+
+}  // namespace
+
+void Journey::launch(const sandbox::Options& options, Settings settings) {
+    driver_.reset();
+    driver_ = std::make_unique<Driver>(std::move(settings), options);
+}
+
+void Journey::logIn() {
+    if (!driver_) launch();
+    waitForScreen("HomeView");
+}
+
+void Journey::TearDown() {
+    if (!driver_) return;
+    driver_->client().draw(driver_->renderer());
+    EXPECT_THAT(driver_->takeWarnings(), testing::IsEmpty());
+    driver_.reset();
+    EXPECT_EQ(CorePool::inUse(), 0u) << "pooled objects have outlived the client";
+}
+
+void Journey::waitUntil(const std::function<bool()>& done, Millis limit) {
+    driver_->settle();
+    for (Millis waited = 0ms; !done(); waited += Scene::kFrame) {
+        ASSERT_LT(waited, limit) << "still on " << screen() << ": " << testing::PrintToString(texts());
+        wait(Scene::kFrame);
+    }
+}
+
+void Journey::waitForScreen(std::string_view name) {
+    SCOPED_TRACE(name);
+    waitUntil([=] { return screen() == name; });
+}
+
+void Journey::tapText(std::string_view text) {
+    EXPECT_TRUE(driver_->tapText(text)) << sees(text).message();
+}
+
+void Journey::tapButton(std::string_view labelOrPicture) {
+    driver_->settle();
+    const std::vector<SeenButton> buttons = buttonsCalled(labelOrPicture);
+    ASSERT_FALSE(buttons.empty()) << "no button " << labelOrPicture << " on " << screen();
+    tap(buttons.front().inView.centre());
+}
+
+void Journey::tapBeside(std::string_view text, std::string_view labelOrPicture) {
+    driver_->settle();
+    const std::vector<SeenText> seen = Survey::take().texts;
+    const auto row = std::find_if(seen.rbegin(), seen.rend(), [=](const SeenText& each) { return each.text == text; });
+    const std::vector<SeenButton> buttons = buttonsCalled(labelOrPicture);
+    ASSERT_TRUE(row != seen.rend() && !buttons.empty())
+        << "no " << labelOrPicture << " beside " << text << " on " << screen();
+    const auto distance = [&](const SeenButton& button) {
+        return std::abs(button.area.centre().y - row->area.centre().y);
+    };
+    tap(std::min_element(buttons.begin(), buttons.end(), [&](auto& a, auto& b) {
+            return distance(a) < distance(b);
+        })->inView.centre());
+}
+
+void Journey::typeInto(std::string_view shown, const std::string& text) {
+    tapText(shown);
+    driver_->press(Key::End);
+    for (std::size_t i = 0; i < characterCount(shown); ++i) driver_->press(Key::Backspace);
+    EXPECT_TRUE(driver_->type(text)) << shown << " is no field";
+}
+
+void Journey::visit(Building building) {
+    ASSERT_EQ(screen(), "HomeView");
+    const HomeBuildingRecord& place = HomeView::getInstance().mapBtns->at(static_cast<std::size_t>(building));
+    tap({place.posx, place.posy - 40});
+    waitUntil([] { return screen() != "HomeView"; }, 10s);
+}
+
+std::vector<std::string> Journey::texts() {
+    std::vector<std::string> all;
+    for (SeenText& seen : Survey::take().texts) all.push_back(std::move(seen.text));
+    return all;
+}
+
+testing::AssertionResult Journey::sees(std::string_view text) {
+    const std::vector<std::string> all = texts();
+    return testing::AssertionResult(std::find(all.begin(), all.end(), text) != all.end())
+           << fmt::format("looked for \"{}\" on {} among: {}", text, screen(), fmt::join(all, " | "));
+}
+
+testing::AssertionResult Journey::seesPart(std::string_view part) {
+    const std::string all = fmt::format("{}", fmt::join(texts(), " | "));
+    return testing::AssertionResult(all.find(part) != all.npos)
+           << fmt::format("looked for \"{}\" on {} in: {}", part, screen(), all);
+}
+
+bool Journey::seesButton(std::string_view labelOrPicture) {
+    return !buttonsCalled(labelOrPicture).empty();
+}
+
+bool Journey::seesPicture(std::string_view name) {
+    const std::vector<std::string> urls = Survey::take().pictures;
+    const bool isShort = !name.empty() && name.front() >= '0' && name.front() <= '9';
+    return std::any_of(urls.begin(), urls.end(),
+                       [=](const std::string& url) { return isShort ? url == iconUrl(name) : url.ends_with(name); });
+}
+
+std::vector<Bytes> Journey::sent(int type, int subCommand) {
+    std::vector<Bytes> bodies;
+    for (const sandbox::Request& request : server().requests()) {
+        if (request.type == type && request.sub == subCommand) bodies.push_back(request.fields);
+    }
+    return bodies;
+}
+
+void Journey::receive(int type, int subCommand, std::string_view fields) {
+    SocketManager::getInstance().dispatch({type | 0x8000, request(subCommand).putBytes(wire(fields))});
+    driver_->settle();
+}
+
+}  // namespace talvero

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "protocol/command_config.h"
+#include "support/wire.h"
+
+namespace talvero {
+
+/// A fresh client and its sandbox, played by taps over a real socket. A warning that the test has not taken from the
+/// driver fails it.
+class Journey : public testing::Test {
+protected:
+    /// Starts the client, without any time having passed.
+    void launch(const sandbox::Options& options = {.veteran = true}, Settings settings = {});
+    /// From wherever the launch has got to, through the login to the home screen; as a veteran unless launched already.
+    void logIn();
+    void TearDown() override;
+
+    Driver& driver() { return *driver_; }
+    sandbox::Sandbox& server() { return *driver_->sandbox(); }
+
+    void wait(Millis duration) { driver_->wait(duration); }
+    /// Waits frame by frame; fails the test when `limit` passes first.
+    void waitUntil(const std::function<bool()>& done, Millis limit = 60s);
+    void waitForScreen(std::string_view name);
+    void tap(Point point) { driver_->tap(point); }
+    /// The topmost such text.
+    void tapText(std::string_view text);
+    /// The topmost button with this label, or with this short picture name, such as "30.png".
+    void tapButton(std::string_view labelOrPicture);
+    /// The button with this label or picture that is nearest to a text in height: the one in that text's row.
+    void tapBeside(std::string_view text, std::string_view labelOrPicture);
+    void drag(Point from, Point to) { driver_->drag(from, to); }
+    /// Taps the topmost field that shows `shown`, empties it and types.
+    void typeInto(std::string_view shown, const std::string& text);
+
+    enum class Building { Tower, Summoning, Activities, Shop, Ladder, Mail };
+    /// From the home screen: walks there and waits until its feature has opened.
+    void visit(Building building);
+
+    static std::string screen() { return currentScreenName(); }
+    static std::vector<std::string> texts();
+    static testing::AssertionResult sees(std::string_view text);
+    static testing::AssertionResult seesPart(std::string_view part);
+    static bool seesButton(std::string_view labelOrPicture);
+    /// By its short name, or the end of its path.
+    static bool seesPicture(std::string_view name);
+
+    /// The fields, after the sub-command, of every such request so far.
+    std::vector<Bytes> sent(int type, int subCommand);
+    /// Hands the client a message of a family, as if the server had sent it. `fields` is in the notation of `wire`.
+    void receive(int type, int subCommand, std::string_view fields = {});
+
+private:
+    std::unique_ptr<Driver> driver_;
+};
+
+}  // namespace talvero
