@@ -2,8 +2,12 @@
 
 #include "game/common/routes.h"
 #include "game/common/top_bar.h"
+#include "game/home/gift_code.h"
 #include "game/home/home_handler.h"
+#include "game/home/picture_view.h"
 #include "game/home/task_handler.h"
+#include "game/login/create_role_handler.h"
+#include "game/login/login_handler.h"
 #include "net/socket_manager.h"
 #include "net/top_ui_handler.h"
 #include "widgets/top_ui.h"
@@ -13,6 +17,10 @@ namespace {
 
 void fillDispatchTable(SocketManager& socket) {
     socket.addHandler(TopUIHandler::getInstance());
+    socket.addHandler(LoginHandler::getInstance());
+    socket.addHandler(CreateRoleHandler::getInstance());
+    socket.addHandler(GiftCodeHandler::getInstance());
+    socket.addHandler(PictureBookHandler::getInstance());
     socket.addHandler(MyHomeHandler::getInstance());
     socket.addHandler(TaskHandler::getInstance());
 }

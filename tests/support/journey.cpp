@@ -24,8 +24,14 @@ void Journey::launch(const sandbox::Options& options, Settings settings) {
     driver_ = std::make_unique<Driver>(std::move(settings), options);
 }
 
-void Journey::logIn() {
+void Journey::enterServer() {
     if (!driver_) launch();
+    waitForScreen("SelectServerUIView");
+    tapButton("19.png");
+}
+
+void Journey::logIn() {
+    enterServer();
     waitForScreen("HomeView");
 }
 

@@ -17,6 +17,8 @@ protected:
     void launch(const sandbox::Options& options = {.veteran = true}, Settings settings = {});
     /// From wherever the launch has got to, through the login to the home screen; as a veteran unless launched already.
     void logIn();
+    /// The first half of `logIn`: up to the tap on the enter button.
+    void enterServer();
     void TearDown() override;
 
     Driver& driver() { return *driver_; }

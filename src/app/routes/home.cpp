@@ -1,6 +1,7 @@
 #include "game/common/routes.h"
 #include "game/home/home_handler.h"
 #include "game/home/home_view.h"
+#include "game/home/options_view.h"
 #include "game/home/task_view.h"
 
 namespace talvero {
@@ -22,8 +23,12 @@ void openTasks(BaseView* wayBack) {
     navigator().setCurrentView(TaskView::getInstance(), wayBack);
 }
 
-void openOptions(BaseView*) {}
+void openOptions(BaseView* wayBack) {
+    navigator().setCurrentView(OptionsView::getInstance(), wayBack);
+}
 
-void applyGameSettings(bool, bool) {}
+void applyGameSettings(bool sound, bool chat) {
+    OptionsView::getInstance().setOption(sound, chat);
+}
 
 }  // namespace talvero

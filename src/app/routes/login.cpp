@@ -1,13 +1,23 @@
 #include "game/common/routes.h"
+#include "game/login/channel_adapter.h"
+#include "game/login/login_view.h"
 
 namespace talvero {
 
-void initChannel() {}
+void initChannel() {
+    KeloPlatformCore::getInstance().init();
+}
 
-void exitChannel() {}
+void exitChannel() {
+    KeloPlatformCore::getInstance().exitSDK();
+}
 
-void openLogin() {}
+void openLogin() {
+    navigator().setCurrentView(LoginUIView::getInstance());
+}
 
-void disposeLoginResources() {}
+void disposeLoginResources() {
+    LoginUIView::getInstance().disposeResource();
+}
 
 }  // namespace talvero

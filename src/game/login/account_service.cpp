@@ -1,6 +1,6 @@
 #include "game/login/account_service.h"
 
-#include "game/common/title_ui.h"
+#include "game/common/top_bar.h"
 #include "game/login/channel_adapter.h"
 #include "game/login/login_view.h"
 #include "game/login/select_server_view.h"
@@ -38,10 +38,9 @@ void HttpManager::receive(ServerListRecord record) {
 
 void HttpManager::receive(const OrderReply& reply) const {
     if (reply.orderID.empty()) return prompt("获取失败，请重新获取");
-    const PlayerBaseRecord& player = TitleUI::getInstance().data;
     const int wholeYuan = zhi_ / 10;
-    KeloPlatformCore::getInstance().enterRechargeCenter(wholeYuan, LoginUIView::getInstance().userID, player.name,
-                                                        std::to_string(player.expLevel), reply.orderID);
+    KeloPlatformCore::getInstance().enterRechargeCenter(wholeYuan, LoginUIView::getInstance().userID, player().name,
+                                                        std::to_string(player().expLevel), reply.orderID);
 }
 
 void HttpManager::receive(const ChargeReply& reply) {

@@ -70,7 +70,8 @@ void CheckUpdateForPhone::promptUpdate(const std::string& packageUrl) {
 
 void CheckUpdateForPhone::startUpdate(const std::string& packageUrl) {
     navigator().setCurrentView(UpdateClientUIView::getInstance(), &SelectServerUIView::getInstance());
-    transfer_ = platform().http.download(packageUrl, platform().files.publicPath(packageName()), showProgress, finishUpdate);
+    transfer_ =
+        platform().http.download(packageUrl, platform().files.publicPath(packageName()), showProgress, finishUpdate);
 }
 
 void UpdateClientUIView::build(Scope& ui) {

@@ -20,7 +20,8 @@ CreateRoleHandler::CreateRoleHandler() : MessageHanlder(TYPE_REGISTER) {
 
 void CreateRoleHandler::SendCreatePlayer(const std::string& userID, const std::string& serverID,
                                          const std::string& name, int career, int sex, const std::string& deviceID) {
-    sendMessage(request(ROLE_CREATE).putUtf(userID).putUtf(serverID).putUtf(name).putI8(career).putI8(sex).putUtf(deviceID));
+    sendMessage(
+        request(ROLE_CREATE).putUtf(userID).putUtf(serverID).putUtf(name).putI8(career).putI8(sex).putUtf(deviceID));
 }
 
 void CreateRoleHandler::SendRandomName(int sex) {

@@ -91,7 +91,9 @@ void CreateRoleUIView::build(Scope& ui) {
     ui.picture(loginIcon(3));
     for (const int sex : {0, 1}) buildSexPanel(ui.group(), sex);
     ui.iconButton("33.png").at({506, 70}).onTap([] { navigator().back(); });
-    ui.iconButton("20.png").at({434, 395}).onTap([this] { CreateRoleHandler::getInstance().SendRandomName(curSelectSexIndex); });
+    ui.iconButton("20.png").at({434, 395}).onTap([this] {
+        CreateRoleHandler::getInstance().SendRandomName(curSelectSexIndex);
+    });
     ui.iconButton("44.png").at({274, 848}).onTap([this] { create(); });
     name_ = ui.add<InputField>(Size{300, 41}, F15, "请输入角色名称").at({126, 398});
 
@@ -138,7 +140,8 @@ void CreateRoleUIView::update() {
     if (roleImgState == Slide::AtRest) return;
     const bool leaving = roleImgState == Slide::Out;
     bool arrived = true;
-    for (const int sex : {0, 1}) arrived &= slide(*panels_[sex].portrait, leaving ? kPanels[sex].awayX : kPanels[sex].restX);
+    for (const int sex : {0, 1})
+        arrived &= slide(*panels_[sex].portrait, leaving ? kPanels[sex].awayX : kPanels[sex].restX);
     if (!arrived) return;
     roleImgState = leaving ? Slide::In : Slide::AtRest;
     if (leaving) showPortraits();
@@ -162,9 +165,9 @@ void CreateRoleUIView::create() {
     const std::string name = name_->value();
     if (name.empty()) return prompt("名称不能为空");
     if (nameLength(name) > kMaxNameLength) return prompt("名称不能多于6个字");
-    CreateRoleHandler::getInstance().SendCreatePlayer(LoginUIView::getInstance().userID,
-                                                      SelectServerUIView::getInstance().getServerID(), name,
-                                                      curSelectCareerIndex, curSelectSexIndex, AppConfig::getInstance().APP_IMEI);
+    CreateRoleHandler::getInstance().SendCreatePlayer(
+        LoginUIView::getInstance().userID, SelectServerUIView::getInstance().getServerID(), name, curSelectCareerIndex,
+        curSelectSexIndex, AppConfig::getInstance().APP_IMEI);
 }
 
 }  // namespace talvero

@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "game/common/routes.h"
+#include "game/common/talk_ui.h"
 #include "game/login/login_view.h"
 #include "protocol/battle.h"
 #include "protocol/command_config.h"
@@ -13,11 +14,11 @@ using namespace CommandConfig;
 
 LoginHandler::LoginHandler() : MessageHanlder(TYPE_LOGIN) {
     onReply<TalkRecord>(STORY_1, [this](TalkRecord talk) {
-        showTalk(std::move(talk), [this](int) { sendGuideFight(); });
+        TalkUI::getInstance().show(std::move(talk), [this](int) { sendGuideFight(); });
     });
     onReply<BattleRecord>(STORY_2, playStoryFight);
     onReply<TalkRecord>(STORY_3, [](TalkRecord talk) {
-        showTalk(std::move(talk), [](int) {
+        TalkUI::getInstance().show(std::move(talk), [](int) {
             navigator().setCurrentView(homeView());
             beginTutorialPhases();
         });
@@ -28,7 +29,13 @@ LoginHandler::LoginHandler() : MessageHanlder(TYPE_LOGIN) {
 void LoginHandler::sendLoginMess(const std::string& userID, const std::string& serverID, const std::string& sign,
                                  const std::string& platformId) {
     if (userID.empty()) return LoginUIView::reLoginPrompt();
-    sendMessage(request(USER_CONNECT).putUtf(userID).putUtf(serverID).putUtf(sign).putUtf("0").putUtf(platformId).putI32(AppConfig::AppCURVERSION));
+    sendMessage(request(USER_CONNECT)
+                    .putUtf(userID)
+                    .putUtf(serverID)
+                    .putUtf(sign)
+                    .putUtf("0")
+                    .putUtf(platformId)
+                    .putI32(AppConfig::AppCURVERSION));
 }
 
 void LoginHandler::sendGuideBeginTalk() {

@@ -97,7 +97,8 @@ void SelectServerUIView::endEntering() {
 void SelectServerUIView::logIn() {
     // From here on the wait overlay guards the screen; should the server never answer, the player can enter again.
     endEntering();
-    LoginHandler::getInstance().sendLoginMess(LoginUIView::getInstance().userID, server_.id, data.sign, data.platformId);
+    LoginHandler::getInstance().sendLoginMess(LoginUIView::getInstance().userID, server_.id, data.sign,
+                                              data.platformId);
 }
 
 }  // namespace talvero
