@@ -8,6 +8,9 @@
 #include "game/home/task_handler.h"
 #include "game/login/create_role_handler.h"
 #include "game/login/login_handler.h"
+#include "game/pack/compose_handler.h"
+#include "game/pack/pack_handler.h"
+#include "game/summon/summon_handler.h"
 #include "net/socket_manager.h"
 #include "net/top_ui_handler.h"
 #include "widgets/top_ui.h"
@@ -23,6 +26,9 @@ void fillDispatchTable(SocketManager& socket) {
     socket.addHandler(PictureBookHandler::getInstance());
     socket.addHandler(MyHomeHandler::getInstance());
     socket.addHandler(TaskHandler::getInstance());
+    socket.addHandler(PackHandler::getInstance());
+    socket.addHandler(FragmentCompHandler::getInstance());
+    socket.addHandler(HuanLingHandler::getInstance());
 }
 
 void runDialogCommand(int command, const std::vector<DialogParameter>& parameters) {

@@ -1,11 +1,12 @@
 #include "protocol/pack.h"
 
+#include "core/game_config.h"
 #include "protocol/display_name.h"
 
 namespace talvero {
 namespace {
 
-constexpr int kProp = 1, kAntique = 2, kBook = 3, kFragment = 4;
+using namespace GameConfig;
 
 template <class Record>
 void setName(Record& record, std::string text, bool hasTitle) {
@@ -16,21 +17,21 @@ void setName(Record& record, std::string text, bool hasTitle) {
 
 void readItemTail(GBytesArray& in, ItemRecord& item) {
     switch (item.mainType) {
-        case kFragment:
+        case TYPE_CHIP:
             item.fromPet = in.i32();
             item.summonCounts = in.i32();
             item.summonNeedMoney = in.i32();
             item.potentialUpCounts = in.i32();
             item.potentialUpMoney = in.i32();
             break;
-        case kAntique:
-        case kBook:
+        case TYPE_ANTIQUE:
+        case TYPE_BOOK:
             item.setWearer(in.utf());
             item.exp = in.utf();
             item.upExp = in.utf();
             item.depict = in.utf();
             break;
-        case kProp:
+        case TYPE_ITEM:
             item.isUseModule = in.i8();
             item.isUseLabel = in.i8();
             break;
@@ -39,7 +40,7 @@ void readItemTail(GBytesArray& in, ItemRecord& item) {
 
 ItemRecord readItemBody(GBytesArray& in, int gameID) {
     ItemRecord item{.gameID = gameID, .mainType = in.i8(), .stuffType = in.i8(), .code = in.i32()};
-    setName(item, in.utf(), item.mainType == kFragment);
+    setName(item, in.utf(), item.mainType == TYPE_CHIP);
     item.level = in.i16();
     item.quality = in.i8();
     item.counts = in.i32();

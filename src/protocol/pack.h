@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "protocol/bytes_array.h"
+#include "protocol/item_icon_record.h"
 
 namespace talvero {
 
@@ -186,6 +186,10 @@ struct BreakthroughRecord {
 struct FragmentGroup {
     int code = 0;
     int counts = 0;
+};
+
+struct FragmentComposeResultRecord : ItemIconRecord {
+    static FragmentComposeResultRecord read(GBytesArray& in) { return {readCodeFirst(in)}; }
 };
 
 }  // namespace talvero

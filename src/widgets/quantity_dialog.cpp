@@ -6,9 +6,10 @@
 
 namespace talvero {
 
-QuantityStepper::QuantityStepper(int most) {
+QuantityStepper::QuantityStepper(int most, Leap leap) {
     figure_.fitted(76).centredAt({85, 72});
-    iconButton("115.png").centredAt({85, 22}).onTap([this] { setCount(std::int64_t{count_} + 100); });
+    iconButton("115.png").centredAt({85, 22}).onTap(
+        [this, most, leap] { setCount(leap == Leap::ToMost ? most : std::int64_t{count_} + 100); });
     iconButton("114.png").centredAt({22, 72}).onTap([this] { setCount(count_ - 1); });
     iconButton("114.png").mirrored().centredAt({148, 72}).onTap([this, most] {
         if (count_ < most) setCount(count_ + 1);

@@ -4,11 +4,13 @@
 
 namespace talvero {
 
-/// A count between minus and plus buttons, with a button above that adds a hundred.
+/// A count between minus and plus buttons, with a button above that leaps ahead.
 class QuantityStepper : public Fluent<QuantityStepper, Scope> {
 public:
-    /// Plus stops at `most`; the hundred button does not.
-    explicit QuantityStepper(int most);
+    enum class Leap { ByHundred, ToMost };
+
+    /// Plus stops at `most`; a leap by a hundred does not.
+    explicit QuantityStepper(int most, Leap leap = Leap::ByHundred);
 
     int count() const { return count_; }
     void setCount(std::int64_t count);

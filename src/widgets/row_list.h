@@ -77,6 +77,12 @@ public:
     const std::vector<Id>& ids() const { return ids_; }
     std::optional<Id> first() const { return ids_.empty() ? std::nullopt : std::optional(ids_.front()); }
 
+    /// Those of a list's ids that are ticked, in the list's order.
+    std::vector<Id> among(std::vector<Id> listed) const {
+        std::erase_if(listed, [this](const Id& id) { return !has(id); });
+        return listed;
+    }
+
     void set(const Id& id, bool on) {
         if (on && mode_ != Several) ids_.clear();
         if (!on) std::erase(ids_, id);

@@ -57,8 +57,6 @@ void continueAfterStageFight(int npcID, bool isSuccess);
 /// Asks for the whole inventory, whose reply refills the `PackStore`.
 void requestPack();
 void openPack(BaseView* wayBack);
-/// Moves the antique of this code into the first antique's place in the store.
-void sortAncientTop(int code);
 /// Asks for the creature of a template code; the reply shows it, with the current screen as the way back.
 void showPetOfCode(int code);
 

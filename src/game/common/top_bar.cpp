@@ -4,6 +4,7 @@
 
 #include "core/app_config.h"
 #include "core/util.h"
+#include "game/common/pack_store.h"
 #include "game/common/routes.h"
 #include "platform/numbers.h"
 #include "widgets/prompts.h"
@@ -182,7 +183,7 @@ void TitleUI::setTaskTipNum(int count) {
 
 bool TitleUI::guidePackBtn() {
     if (!isBuilt()) return false;
-    sortAncientTop(kTutorialAntique);
+    packStore().sortAncientTop(kTutorialAntique);
     return guideTap(packBtn_.get());
 }
 
