@@ -16,10 +16,14 @@ public:
         Mix_HaltChannel(-1);
         sounds_.clear();
         Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void load(const std::string& name, const std::string& mp3) override {
-        sounds_[name].reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), 1));
+        const std::unique_ptr<SDL_RWops, FreeWith<SDL_RWclose>> file(
+            SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())));
+        sounds_[name].reset(Mix_LoadWAV_RW(file.get(), 0));
         if (!sounds_[name]) warn("cannot decode " + name);
     }
 

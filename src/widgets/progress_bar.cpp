@@ -24,7 +24,8 @@ GProgressBar::GProgressBar(const BarStyle& style)
     setMouseEnable(false, false);
     setSize(style.frameSize);
     add<GBitmap>(Tools::getCurBitmapData_X(style.frame, style.frameSize, {7, 11}));
-    addChild(barText);
+    // The figures are taller than the bar; a light rim keeps them legible where they cross its frame.
+    addChild(barText.outlined({.colour = 0xFFF4D6, .blur = 3, .strength = 8}));
     barWidth_ = style.fill.w;
 }
 

@@ -48,7 +48,6 @@ void TitleUI::buildBand(Scope& ui) {
         ui.add<GProgressBar>(BarStyle{.frame = Frames::getAlpha(), .frameSize = {225, 21}, .fill = {0, 3, 225, 15}});
     expBar_->at({104, 96});
     ui.icon("21.png");
-    expBar_->barText.outlined({.colour = 0xFFF4D6, .blur = 2, .strength = 6});
     // The band frames the bar, but the bar's figures are taller than its window.
     ui.group().at(expBar_->position()).addChild(expBar_->barText);
 

@@ -1,0 +1,46 @@
+#include "app/settings.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+namespace talvero {
+namespace {
+
+std::variant<CommandLine, int> parse(std::vector<const char*> flags) {
+    flags.insert(flags.begin(), "talvero");
+    return parseCommandLine(static_cast<int>(flags.size()), flags.data(), Program::Client);
+}
+
+TEST(Settings, FlagsOverrideTheFile) {
+    const std::string file = testing::TempDir() + "talvero-settings-test.toml";
+    std::ofstream(file) << "probe-url = \"https://a.test/\"\naccount-host = \"https://b.test/\"\n"
+                           "bulletin-host=http://c.test\nsize = \"100x200\"\nchannel-game-id = 7\n";
+    const Settings settings = std::get<CommandLine>(parse({"--config", file.c_str(), "--size", "480x720"})).settings;
+    std::remove(file.c_str());
+    EXPECT_EQ(std::tie(settings.probeUrl, settings.accountHost, settings.bulletinHost, settings.channel.gameId),
+              std::tuple("https://a.test/", "https://b.test", "http://c.test", 7));
+    EXPECT_EQ(settings.size, Size(480, 720));
+}
+
+TEST(Settings, ABadOneEndsWithOneLineThatNamesIt) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{}, "--account-host"},
+        {{"--account-host", "ftp://x"}, "--account-host"},
+        {{"--size", "640x0"}, "--size"},
+        {{"--resources", "/no/such/folder"}, "--resources"},
+        {{"--config", "/no/such/file"}, "/no/such/file"},
+        {{"--veteran"}, "--veteran"},
+    };
+    for (const auto& [flags, named] : cases) {
+        testing::internal::CaptureStderr();
+        const auto result = parse(flags);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::get<int>(result), 0);
+        EXPECT_THAT(said, testing::HasSubstr(named));
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+}  // namespace
+}  // namespace talvero

@@ -1,0 +1,152 @@
+#include <filesystem>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "support/bare_stage.h"
+
+namespace talvero {
+namespace {
+
+/// A listening socket on loopback that does only what the test tells it to.
+class Peer {
+public:
+    Peer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+    }
+    ~Peer() {
+        hangUp();
+        close(listener_);
+    }
+
+    /// Until this is called, connections are refused.
+    void listen() const { ::listen(listener_, 4); }
+    std::string url() const { return fmt::format("http://127.0.0.1:{}/", port); }
+    /// Everything that the client has sent so far.
+    const std::string& heard() {
+        if (client_ < 0) client_ = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK);
+        char bytes[4096];
+        for (ssize_t count; client_ >= 0 && (count = read(client_, bytes, sizeof bytes)) > 0;)
+            heard_.append(bytes, count);
+        return heard_;
+    }
+    void say(std::string_view bytes) const { send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    void hangUp() {
+        if (client_ >= 0) close(std::exchange(client_, -1));
+    }
+
+    int port = 0;
+
+private:
+    int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0), client_ = -1;
+    std::string heard_;
+};
+
+class Wire : public BareStage {
+protected:
+    void pollUntil(const std::function<bool()>& done) {
+        for (int turn = 0; !done(); ++turn) {
+            ASSERT_LT(turn, 20'000);
+            machine.network.poll();
+            machine.http.poll();
+            std::this_thread::sleep_for(500us);
+        }
+    }
+    std::unique_ptr<TcpSocket> connect(int port) {
+        return machine.network.connect("127.0.0.1", port,
+                                       {.connected = [this] { log += "<open>"; },
+                                        .data = [this](auto bytes) { log.append(bytes.begin(), bytes.end()); },
+                                        .closed = [this] { log += "<closed>"; },
+                                        .failed = [this] { log += "<failed>"; }});
+    }
+    Http::Done keep() {
+        response.reset();
+        return [this](const HttpResponse& answer) { response = answer; };
+    }
+    void answer(std::string_view bytes) {
+        pollUntil([&] { return peer.heard().find("\r\n\r\n") != std::string::npos; });
+        peer.say(bytes);
+        peer.hangUp();
+        pollUntil([&] { return response.has_value(); });
+    }
+
+    Peer peer;
+    std::string log;
+    std::optional<HttpResponse> response;
+};
+
+TEST_F(Wire, TcpDeliversWhatCameBeforeAClose) {
+    peer.listen();
+    const auto socket = connect(peer.port);
+    pollUntil([&] { return socket->open(); });
+    socket->write(std::vector<std::uint8_t>{'h', 'i'});
+    pollUntil([&] { return peer.heard() == "hi"; });
+    peer.say("bye");
+    peer.hangUp();
+    pollUntil([&] { return !socket->open(); });
+    EXPECT_EQ(log, "<open>bye<closed>");
+}
+
+TEST_F(Wire, TcpReportsARefusalOrABadPortOnceAndNothingAfterRelease) {
+    const auto refused = connect(peer.port), impossible = connect(70000);
+    pollUntil([&] { return !refused->connecting(); });
+    peer.listen();
+    connect(peer.port).reset();
+    machine.network.poll();
+    wait(20s);
+    EXPECT_EQ(log, "<failed><failed>");
+}
+
+TEST_F(Wire, HttpPostsAnEncodedForm) {
+    peer.listen();
+    const Connection transfer = machine.http.post(peer.url(), {{"name", "岚 &="}, {"n", "1"}}, keep());
+    pollUntil([&] { return peer.heard().ends_with("name=%E5%B2%9A%20%26%3D&n=1"); });
+    answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_EQ(std::tie(response->status, response->body), std::tuple(200, "ok"));
+}
+
+TEST_F(Wire, HttpFailsWhenRefusedStalledOrPointedAtAFile) {
+    for (const std::string& url : {peer.url(), std::string("file:///etc/passwd")}) {
+        const Connection transfer = machine.http.get(url, keep());
+        pollUntil([&] { return response.has_value(); });
+        EXPECT_EQ(std::tie(response->status, response->body), std::tuple(0, "")) << url;
+    }
+
+    peer.listen();
+    const Connection redirected = machine.http.get(peer.url(), keep());
+    answer("HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(std::tie(response->status, response->body), std::tuple(0, ""));
+
+    const Connection stalled = machine.http.get(peer.url(), keep());
+    machine.http.poll();
+    wait(Http::kTimeout - 1ms);
+    EXPECT_FALSE(response);
+    wait(1ms);
+    ASSERT_TRUE(response);
+    EXPECT_FALSE(response->ok());
+}
+
+TEST_F(Wire, ADownloadCutShortLeavesNoFile) {
+    peer.listen();
+    const std::filesystem::path path = machine.files.publicPath("update.apk");
+    std::pair<std::int64_t, std::int64_t> progress;
+    const Connection transfer = machine.http.download(
+        peer.url(), path,
+        [&](auto loaded, auto total) {
+            progress = {loaded, total};
+        },
+        keep());
+    answer("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf");
+    EXPECT_FALSE(response->ok());
+    EXPECT_THAT(progress, testing::Pair(4, 10));
+    EXPECT_TRUE(std::filesystem::is_empty(path.parent_path()));
+}
+
+}  // namespace
+}  // namespace talvero
