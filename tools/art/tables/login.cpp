@@ -55,8 +55,8 @@ void loginTable(Pack& pack) {
     pack.add(login("loginBG.jpg"), {640, 960}, loginBackdrop);
 
     pack.add(login("icon0.png"), {640, 190}, title);
-    pack.add(login("icon15.png"), {298, 386}, panel());
-    pack.add(icon("19.png"), {282, 84}, button(kOrange, "进入游戏"));
+    pack.add(login("icon15.png"), {336, 386}, panel());
+    pack.add(icon("19.png"), {282, 84}, pressable(layers({button(kOrange).left, caption("进入游戏", gilt(44))})));
 
     pack.add(login("icon13.png"), {197, 32}, barFrame);
     pack.add(login("icon14.png"), {185, 20}, [](Canvas& c) { c.fill(c.box(), sheen(c.box(), kOrange)); });

@@ -23,7 +23,8 @@ void createRole(Session& session, Reader& in) {
     const std::string name = in.utf();
     const int career = in.i8();
     const int sex = in.i8();
-    if (std::ranges::count(session.world.others, name, &Player::name) > 0) return session.refuse("这个名字已被使用");
+    if (std::ranges::count(session.world.others, name, &Player::name) > 0)
+        return session.dialog({.text = "这个名字已被使用"});
     session.world.createRole(name, career, sex);
     session.logIn();
 }
