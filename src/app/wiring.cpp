@@ -2,6 +2,7 @@
 
 #include "game/common/routes.h"
 #include "game/common/top_bar.h"
+#include "game/guild/guild_handler.h"
 #include "game/home/gift_code.h"
 #include "game/home/home_handler.h"
 #include "game/home/picture_view.h"
@@ -20,6 +21,7 @@ namespace {
 
 void fillDispatchTable(SocketManager& socket) {
     socket.addHandler(TopUIHandler::getInstance());
+    socket.addHandler(sociatyHandler::getInstance());
     socket.addHandler(LoginHandler::getInstance());
     socket.addHandler(CreateRoleHandler::getInstance());
     socket.addHandler(GiftCodeHandler::getInstance());

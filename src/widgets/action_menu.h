@@ -16,12 +16,12 @@ struct MenuEntry {
 class ActionMenu : public Popup {
 public:
     /// The window grows beyond `size` to hold its entries; the last of them stands at its foot.
-    void show(std::string title, std::vector<MenuEntry> entries, Size size = {254, 0});
+    void show(std::string title, std::vector<MenuEntry> entries, Size size = {254, 0}, std::string subtitle = {});
 
 private:
     void build(Scope& ui) override;
 
-    std::string title_;
+    std::string title_, subtitle_;
     std::vector<MenuEntry> entries_;
     Size size_;
 };

@@ -26,6 +26,15 @@ DigitNumber::DigitNumber(const std::string& url, const DigitStrip& strip, int va
     load(url, [this, strip](const LoadFile& file) { layOut(file.picture, strip); });
 }
 
+DigitNumber::DigitNumber(const std::string& url, int value) : value_(value) {
+    load(url, [this](const LoadFile& file) {
+        DigitStrip strip{.height = static_cast<int>(file.picture.height()), .glyphs = {}};
+        const int width = static_cast<int>(file.picture.width()) / 10;
+        for (int digit = 0; digit < 10; ++digit) strip.glyphs[digit] = {digit * width, width};
+        layOut(file.picture, strip);
+    });
+}
+
 DigitNumber::DigitNumber(int value) : DigitNumber(Frames::getGreenNumber(), kGreenDigits, value) {}
 
 void DigitNumber::layOut(const Picture& picture, const DigitStrip& strip) {

@@ -44,6 +44,8 @@ class DigitNumber : public Fluent<DigitNumber, GSprite> {
 public:
     DigitNumber(const Picture& picture, const DigitStrip& strip, int value);
     DigitNumber(const std::string& url, const DigitStrip& strip, int value);
+    /// From a strip whose ten digits are equally wide.
+    DigitNumber(const std::string& url, int value);
     /// In the green digits of ranks.
     explicit DigitNumber(int value);
 

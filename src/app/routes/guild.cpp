@@ -1,7 +1,10 @@
 #include "game/common/routes.h"
+#include "game/guild/guild_handler.h"
 
 namespace talvero {
 
-void openGuild() {}
+void openGuild() {
+    guild().sendSociatyCreateIs();
+}
 
 }  // namespace talvero

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/numbers.h"
+#include "sandbox/families/friends.h"
 #include "sandbox/guilds.h"
 #include "sandbox/session.h"
 
@@ -102,7 +103,8 @@ void listMembers(Session& session, Membership own, Reader&) {
         const Player& player = *session.world.playerWithId(member.playerId);
         const bool self = player.id == session.player.id;
         out.decimal(player.id).utf(player.name).i32(player.level).utf(postName(member.post)).i32(member.contribution);
-        out.flag(!self).flag(self).utf(member.signature).i32(player.power());
+        const bool stranger = !self && !session.world.state<FriendState>().friends.contains(player.id);
+        out.flag(stranger).flag(self).utf(member.signature).i32(player.power());
         out.utf(self ? "在线" : fmt::format("{}小时前", 1 + player.id % 9));
     }
     const bool leads = own.self.post == Post::Leader;

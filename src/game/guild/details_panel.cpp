@@ -1,0 +1,49 @@
+#include "game/guild/details_panel.h"
+
+#include "widgets/input_field.h"
+
+namespace talvero {
+
+sociatyDetailsData::sociatyDetailsData(const GuildRecord& data, Announce announce) {
+    addFigures(data);
+    addAnnouncement(data, std::move(announce));
+    addLog(data.info);
+}
+
+void sociatyDetailsData::addFigures(const GuildRecord& data) {
+    icon("144.jpg");
+    const auto line = [this](int y, std::string_view caption, const std::string& value, const std::string& aside) {
+        label(caption, F25).at({20, y});
+        label(value).fitted(230).at({132, y});
+        label(aside).fitted(180).at({376, y});
+    };
+    line(12, "公会名称", data.sociatyName, fmt::format("等级 {}", data.lev));
+    line(48, "现任会长", data.Name, fmt::format("人数 {} / {}", data.num, data.maxNum));
+    line(84, "活跃度", fmt::format("{} / {}", data.exp, data.maxExp), fmt::format("排名 {}", data.top));
+}
+
+void sociatyDetailsData::addAnnouncement(const GuildRecord& data, Announce announce) {
+    icon("161.png").centredAt({285, 162});
+    icon("150.jpg").at({0, 194});
+    InputField& field = add<InputField>(Size{526, 156}, F9).limitedTo(100).at({22, 202});
+    field.setValue(data.Descrption);
+    field.setMouseEnabled(data.quanXian);
+    if (!data.quanXian) return;
+    button("修改").at({446, 135}).onTap([&field, announce = std::move(announce)] { announce(field.value()); });
+}
+
+void sociatyDetailsData::addLog(const std::vector<std::string>& lines) {
+    constexpr Size kWindow{558, 303};
+    constexpr double kMargin = 14, kGap = 5;
+    icon("162.png").centredAt({285, 390});
+    icon("145.jpg").at({0, 412});
+    Scope& window = group().at({6, 417});
+    window.setClip(Rect{{}, kWindow});
+    double y = kGap;
+    for (const std::string& line : lines) {
+        if (y >= kWindow.h) break;
+        y += window.label(line).wrapped(kWindow.w - 2 * kMargin).at({kMargin, y}).textSize().h + kGap;
+    }
+}
+
+}  // namespace talvero

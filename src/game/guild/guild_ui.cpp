@@ -1,0 +1,27 @@
+#include "game/guild/guild_ui.h"
+
+#include "game/common/routes.h"
+#include "game/common/top_bar.h"
+
+namespace talvero {
+
+void leaveGuild() {
+    if (!navigator().closeCurModel()) goHome();
+}
+
+std::string guildClock(int seconds) {
+    seconds = std::max(seconds, 0);
+    return fmt::format("{:02} : {:02} : {:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+void GuildScreen::entered() {
+    topBar().hideBtns();
+}
+
+void GuildScreen::subPanel(Scope& ui, std::string_view title) {
+    ui.panel(title);
+    ui.closeButton().onTap(leaveGuild);
+    ui.backButton().onTap([] { navigator().back(); });
+}
+
+}  // namespace talvero
