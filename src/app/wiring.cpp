@@ -12,6 +12,9 @@
 #include "game/pack/compose_handler.h"
 #include "game/pack/pack_handler.h"
 #include "game/summon/summon_handler.h"
+#include "game/social/chat_handler.h"
+#include "game/social/friend_handler.h"
+#include "game/social/mail_handler.h"
 #include "net/socket_manager.h"
 #include "net/top_ui_handler.h"
 #include "widgets/top_ui.h"
@@ -31,6 +34,9 @@ void fillDispatchTable(SocketManager& socket) {
     socket.addHandler(PackHandler::getInstance());
     socket.addHandler(FragmentCompHandler::getInstance());
     socket.addHandler(HuanLingHandler::getInstance());
+    socket.addHandler(MailHandler::getInstance());
+    socket.addHandler(ChatHandler::getInstance());
+    socket.addHandler(FriendHandler::getInstance());
 }
 
 void runDialogCommand(int command, const std::vector<DialogParameter>& parameters) {

@@ -15,7 +15,9 @@ void NavigateManager::setCurrentView(BaseView& view, BaseView* preView) {
 }
 
 void NavigateManager::disposeCurView() {
-    if (BaseView* leaving = std::exchange(current_, nullptr)) leaving->dispose();
+    if (!current_) return;
+    std::exchange(current_, nullptr)->dispose();
+    viewDisposed.emit();
 }
 
 bool NavigateManager::back() {

@@ -36,6 +36,8 @@ public:
 
     /// Raised by `closeCurModel`, for the top bar to show its buttons again.
     Signal<> modelClosed;
+    /// Raised when the current screen has gone, for the pop-ups that must go with it.
+    Signal<> viewDisposed;
 
 private:
     BaseView* current_ = nullptr;
