@@ -17,7 +17,8 @@ protected:
 
     void hear(std::string_view name, std::string_view text, int channel = 1, int vip = 0) {
         receive(TYPE_CHAT, CMD_CHAT,
-                fmt::format("{:02x} 0000 {:04x}'{}' {:08x} {:04x}'{}'", channel, name.size(), name, vip, text.size(), text));
+                fmt::format("{:02x} 0000 {:04x}'{}' {:08x} {:04x}'{}'", channel, name.size(), name, vip, text.size(),
+                            text));
     }
     void flipChatSwitch() {
         tapButton("55.png");

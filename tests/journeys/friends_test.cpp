@@ -40,7 +40,8 @@ TEST_F(FriendsJourney, SearchingAndInviting) {
     tapButton("搜索");
     typeInto("输入姓名或者等级搜索", "戊");
     tapButton("搜索");
-    EXPECT_THAT(sent(TYPE_FRIEND, FRIEND_SEARCH_VIEW), ElementsAre(wire("001e'输入姓名或者等级搜索'"), wire("0003'戊'")));
+    EXPECT_THAT(sent(TYPE_FRIEND, FRIEND_SEARCH_VIEW),
+                ElementsAre(wire("001e'输入姓名或者等级搜索'"), wire("0003'戊'")));
 
     tapButton("邀请");
     EXPECT_THAT(sent(TYPE_FRIEND, FRIEND_SEND), ElementsAre(wire("0001'5'")));
@@ -84,7 +85,8 @@ TEST_F(FriendsJourney, GivingEnergyKeepsToTheCapAndToTheFriendsTicked) {
     tapButton("确定");
     EXPECT_TRUE(sees("赠送活力 (3 / 3)"));
 
-    receive(TYPE_FRIEND, FRIEND_VIEW_UPDATE, "00000003 00000001 0000000a 00000000 0000001e 0001 0001'5' 0003'戊' 0001 01 00 00");
+    receive(TYPE_FRIEND, FRIEND_VIEW_UPDATE,
+            "00000003 00000001 0000000a 00000000 0000001e 0001 0001'5' 0003'戊' 0001 01 00 00");
     tapButton("赠送");
     EXPECT_THAT(sent(TYPE_FRIEND, FRIEND_SEND_ENERGY), ElementsAre(wire("02 0001'1' 0001'3'")));
     EXPECT_EQ(screen(), "FriendUIView");

@@ -77,8 +77,9 @@ TEST_F(MailJourney, TakingAnAward) {
 }
 
 TEST_F(MailJourney, DeletingSendsTheTickedIdsInRowOrder) {
-    openWith("02 0003 0001'a' 02 04 0003'甲' 01 00 0000 0000 0001'b' 02 04 0003'乙' 01 00 0000 0000"
-             "0001'c' 02 04 0003'丙' 01 00 0000 0000");
+    openWith(
+        "02 0003 0001'a' 02 04 0003'甲' 01 00 0000 0000 0001'b' 02 04 0003'乙' 01 00 0000 0000"
+        "0001'c' 02 04 0003'丙' 01 00 0000 0000");
     tapButton("删除");
     tapBeside("乙", "48.jpg");
     tapButton("重置");

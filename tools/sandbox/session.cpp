@@ -13,7 +13,7 @@ struct Spot {
     int x, y;
 };
 /// Tower, summoning, activities, shop, ladder and mail, each anchored at its foot.
-constexpr Spot kBuildings[] = {{450, 330}, {190, 410}, {560, 560}, {85, 600}, {335, 500}, {480, 740}};
+constexpr Spot kBuildings[] = {{460, 372}, {190, 410}, {560, 560}, {85, 600}, {335, 500}, {480, 740}};
 
 }  // namespace
 

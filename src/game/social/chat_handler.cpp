@@ -9,8 +9,10 @@ using namespace CommandConfig;
 
 ChatHandler::ChatHandler() : MessageHanlder(TYPE_CHAT) {
     onReply<I32Record>(CMD_VIEW_CHAT, [](I32Record horns) { ChatView::getInstance().receiveLabaCount(horns.value); });
-    onReply<ChatLineRecord>(CMD_CHAT, [](ChatLineRecord line) { ChatView::getInstance().receiveInfo(std::move(line)); });
-    onPush<UtfRecord>(CMD_ANOUNCEMENT, [](UtfRecord text) { SystemAnouncement::getInstance().addOneMessage(std::move(text.value)); });
+    onReply<ChatLineRecord>(CMD_CHAT,
+                            [](ChatLineRecord line) { ChatView::getInstance().receiveInfo(std::move(line)); });
+    onPush<UtfRecord>(CMD_ANOUNCEMENT,
+                      [](UtfRecord text) { SystemAnouncement::getInstance().addOneMessage(std::move(text.value)); });
     onPush<UtfRecord>(CMD_CENTERINFO, [](UtfRecord text) { prompt(std::move(text.value)); });
 }
 

@@ -68,7 +68,7 @@ void ChatView::showControls() {
     ui.clear();
     if (curTabIndex == TYPE_QUANFU) {
         ui.icon("257.png").at({48, 0});
-        ui.label(fmt::format("*{}", labaCount), F42).at({104, 12});
+        ui.label(fmt::format("*{}", labaCount), F42).fitted(96).at({104, 10});
     }
     if (secondsLeft_ > 0) {
         ui.button(std::to_string(secondsLeft_), "27s.png", F41).at({474, 0}).setMouseEnabled(false);

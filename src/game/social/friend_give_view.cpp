@@ -15,10 +15,11 @@ void FriendGiveUIView::build(Scope& ui) {
     ui.backButton().onTap([] { navigator().back(); });
     ui.innerFrame({24, 333, 590, 535});
     ui.tabs("18.png", F15, "好友", 0, [](int) {}).at({48, 278});
-    ui.rows({33, 352, 573, 495}, FriendData::kPitch).show(friends_.friendArr, [this](Scope& row, const FriendRecord& player) {
-        row.add<FriendData>(player);
-        if (player.friendGiveflag == 0) ticks_.box(row, player.ID, "49.jpg").at({490, 6});
-    });
+    ui.rows({33, 352, 573, 495}, FriendData::kPitch)
+        .show(friends_.friendArr, [this](Scope& row, const FriendRecord& player) {
+            row.add<FriendData>(player);
+            if (player.friendGiveflag == 0) ticks_.box(row, player.ID, "49.jpg").at({490, 6});
+        });
     ui.button("赠送", "39.png").topCentreAt({210, 885}).onTap([this] { give(); });
     ui.button("重置", "39.png").topCentreAt({430, 885}).onTap([this] { ticks_.clear(); });
 }

@@ -12,7 +12,8 @@ using namespace CommandConfig;
 
 // Every message of this family hides the wait overlay, its pushes included.
 MailHandler::MailHandler() : MessageHanlder(TYPE_MAIL, Overlay::Hide) {
-    onReply<MailListRecord>(CMD_MAILLIST, [](MailListRecord list) { MailView::getInstance().getData(std::move(list.mails)); });
+    onReply<MailListRecord>(CMD_MAILLIST,
+                            [](MailListRecord list) { MailView::getInstance().getData(std::move(list.mails)); });
     onReply<MailTabRecord>(CMD_MAILLIST_UPDATE, [](MailTabRecord update) {
         MailView::getInstance().updataData(std::move(update.mails), update.tab);
     });

@@ -28,7 +28,9 @@ void MailTip::show(ComposeDialogRecord record, Mode mode, Action onClosed) {
 void MailTip::build(Scope& ui) {
     layOutSheet(ui, writing_ ? "125.png" : "227.png", record_.name);
     if (writing_) {
-        input_ = ui.add<InputField>(Size{400, 266}, F9, "请输入内容", TextAlign::Centre).limitedTo(kLongestMessage).at({71, 106});
+        input_ = ui.add<InputField>(Size{400, 266}, F9, "请输入内容", TextAlign::Centre)
+                     .limitedTo(kLongestMessage)
+                     .at({71, 106});
     } else {
         addBody(ui, record_.content, {61, 106, 434, 266}, 420);
     }
@@ -43,12 +45,8 @@ void MailTip::act() {
             if (writing_) return MailHandler::getInstance().sendReplyMail(record_.name, input_->value());
             writing_ = true;
             return rebuild();
-        case Mode::Speak:
-            ChatView::getInstance().speak(input_->value());
-            return close();
-        case Mode::Ladder:
-            close();
-            return openLadder();
+        case Mode::Speak: ChatView::getInstance().speak(input_->value()); return close();
+        case Mode::Ladder: close(); return openLadder();
         case Mode::Unknown: closeBtn_->topCentreAt(kMiddleButton); return;
         case Mode::Read:
         case Mode::StrikeBack: return;

@@ -31,7 +31,7 @@ void socialTable(Pack& pack) {
     pack.add(icon("225.png"), {570, 126}, row());
     pack.add(icon("124.png"), {46, 46}, emblem("", kGold.lighter(0.2)));
 
-    pack.add(icon("257.png"), {52, 52}, symbol("📯"));
+    pack.add(icon("257.png"), {160, 52}, layers({plate(), at({8, 4, 44, 44}, symbol("📯"))}));
     pack.add(icon("258.png"), {500, 38}, layers({plate(kInk.alpha(0.78)), at({14, 4, 30, 30}, symbol("💬"))}));
 
     pack.add(icon("132.jpg"), {570, 67}, row());
