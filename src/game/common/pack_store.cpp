@@ -23,17 +23,6 @@ std::vector<int> idsOf(const std::vector<Record>& records, Filter filter) {
     return ids;
 }
 
-void sortPackPetDataTeamAndQuality(std::vector<PetRecord>& pets) {
-    std::ranges::stable_sort(pets, std::greater{},
-                             [](const PetRecord& pet) { return std::pair(pet.getIsInTeam(), pet.quality); });
-}
-
-void sortByQualityAndEquipment(std::vector<ItemRecord>& items) {
-    std::ranges::stable_sort(items, std::greater{}, [](const ItemRecord& item) {
-        return std::pair(item.isWorn(), item.isWorn() ? -item.quality : item.quality);
-    });
-}
-
 }  // namespace
 
 const PetRecord* PackStore::pet(int gameID) const {
@@ -105,12 +94,15 @@ void PackStore::removeItem(int gameID) {
 }
 
 void PackStore::sortPets() {
-    sortPackPetDataTeamAndQuality(pets_);
+    std::ranges::stable_sort(pets_, std::greater{},
+                             [](const PetRecord& pet) { return std::pair(pet.getIsInTeam(), pet.quality); });
     changed.emit(TYPE_PET);
 }
 
 void PackStore::sortItems() {
-    sortByQualityAndEquipment(items_);
+    std::ranges::stable_sort(items_, std::greater{}, [](const ItemRecord& item) {
+        return std::pair(item.isWorn(), item.isWorn() ? -item.quality : item.quality);
+    });
     for (const int mainType : {TYPE_ITEM, TYPE_ANTIQUE, TYPE_BOOK, TYPE_CHIP}) changed.emit(mainType);
 }
 

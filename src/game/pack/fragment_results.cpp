@@ -14,6 +14,7 @@ void TuPoResult::initPanel(const PetRecord& pet) {
 void TuPoResult::build(Scope& ui) {
     HaloPanel::build(ui, prize_).setY(400);
     ui.label("获得契兽").at(HaloPanel::kTitle);
+    ui.label("等级").topRightAt({432, HaloPanel::kTitle.y});
     ui.button("关闭").at({211, HaloPanel::kButtonsY}).onTap([this] { close(); });
 }
 

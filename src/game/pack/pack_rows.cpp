@@ -67,9 +67,11 @@ PetElement::PetElement(const PetRecord& pet) : PackElementP("21.jpg", pet) {
 
 AncientElement::AncientElement(const ItemRecord& item) : PackElementP("3.jpg", item) {
     writeLevelAndStars(item.level, item.quality);
-    const GTextField& wearerTitle = write(item.equiperTitle, 200, 1, F12).fitted(110);
+    add<CareerLogo>(item.profession).at({kTextX + 2, lineY(2)});
+    if (!item.isWorn()) return;
+    write("装备于", kTextX, 1);
+    const GTextField& wearerTitle = write(item.equiperTitle, 208, 1, F12).fitted(110);
     write(item.equiperName, wearerTitle.bounds().right(), 1, F12).fitted(432 - wearerTitle.bounds().right());
-    add<CareerLogo>(item.profession).at({202, lineY(2)});
 }
 
 PropElement::PropElement(const ItemRecord& prop) : PackElementP("2.jpg", prop) {

@@ -47,6 +47,7 @@ void buildColumn(Scope& column, const ResonantFragment* fragment) {
 QiShouHuanLing::QiShouHuanLing(const ResonanceChoice& choice) : choice_(choice) {
     addChildAt(icon("211.jpg"), 0);
     iconButton("214.png").at({510, 12}).onTap(showHelp);
+    ticketLine_.label("消耗/持有", F46).anchoredAt({1, 0.5}, {-26, 0});
     ticketLine_.icon("259.png").centredAt({0, 0});
     ticketText_.anchoredAt({0, 0.5}, {26, 0});
     status_.fitted(540).centredAt({286, 472});

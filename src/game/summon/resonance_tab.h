@@ -39,7 +39,7 @@ private:
     const ResonanceChoice& choice_;
     SummonTicketsRecord tickets_;
     Scope& icons_ = group();
-    Scope& ticketLine_ = group().at({250, 424});
+    Scope& ticketLine_ = group().at({316, 424});
     GTextField& ticketText_ = ticketLine_.label("", F13);
     CountdownLabel& status_ = add<CountdownLabel>(F3, [this](int seconds) { return statusText(seconds); });
     GSimpleButton& zhaoHuanAllBtn = button("全部召唤", "11.png").centredAt({416, 536});

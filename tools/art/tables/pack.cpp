@@ -26,7 +26,7 @@ Halves rowButton(Color tone, const std::string& caption) {
 
 void rows(Pack& pack) {
     pack.add(icon("21.jpg"), kRow, layers({row(), levelAndStar(), label("战力", 284, 1)}));
-    pack.add(icon("3.jpg"), kRow, layers({row(), levelAndStar(), label("装备于", 132, 1), label("适用", 132, 2)}));
+    pack.add(icon("3.jpg"), kRow, layers({row(), levelAndStar()}));
     pack.add(icon("22.jpg"), kRow, layers({row(), label("数量", 284, 0)}));
     pack.add(icon("2.jpg"), kRow, layers({row(), label("数量", 284, 0)}));
     pack.add(icon("5.jpg"), kRow,
@@ -49,7 +49,8 @@ void popUps(Pack& pack) {
     pack.add(icon("204.png"), {440, 44}, plate(kWood.darker(0.3)));
     pack.add(icon("205.png"), {36, 36}, stars());
     for (int quality = 1; quality <= 5; ++quality) {
-        pack.add(icon(std::to_string(205 + quality) + ".png"), {380, 380}, halo(qualityColor(quality)));
+        const Color tone = quality == 1 ? kGold : qualityColor(quality);  // the first also serves 6 and 7
+        pack.add(icon(std::to_string(205 + quality) + ".png"), {380, 380}, halo(tone));
     }
 }
 
