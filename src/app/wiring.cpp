@@ -15,6 +15,7 @@
 #include "game/social/friend_handler.h"
 #include "game/social/mail_handler.h"
 #include "game/summon/summon_handler.h"
+#include "game/world/world_handler.h"
 #include "net/socket_manager.h"
 #include "net/top_ui_handler.h"
 #include "widgets/top_ui.h"
@@ -30,6 +31,7 @@ void fillDispatchTable(SocketManager& socket) {
     socket.addHandler(GiftCodeHandler::getInstance());
     socket.addHandler(PictureBookHandler::getInstance());
     socket.addHandler(MyHomeHandler::getInstance());
+    socket.addHandler(WorldHandler::getInstance());
     socket.addHandler(TaskHandler::getInstance());
     socket.addHandler(PackHandler::getInstance());
     socket.addHandler(FragmentCompHandler::getInstance());

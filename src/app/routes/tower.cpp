@@ -4,6 +4,10 @@ namespace talvero {
 
 void openTower(BaseView*, TowerTab) {}
 
+BaseView& towerHubView() {
+    return homeView();
+}
+
 void continueAfterTowerFight(bool) {}
 
 void continueAfterBossFight() {}
