@@ -2,6 +2,9 @@
 
 #include "game/common/routes.h"
 #include "game/common/top_bar.h"
+#include "game/creatures/attribute_handler.h"
+#include "game/creatures/other_team_view.h"
+#include "game/creatures/phagocytosis_handler.h"
 #include "game/guild/guild_handler.h"
 #include "game/home/gift_code.h"
 #include "game/home/home_handler.h"
@@ -34,6 +37,9 @@ void fillDispatchTable(SocketManager& socket) {
     socket.addHandler(WorldHandler::getInstance());
     socket.addHandler(TaskHandler::getInstance());
     socket.addHandler(PackHandler::getInstance());
+    socket.addHandler(AttributeHandler::getInstance());
+    socket.addHandler(PhagocytosisHandler::getInstance());
+    socket.addHandler(OpponentLineUpHandler::getInstance());
     socket.addHandler(FragmentCompHandler::getInstance());
     socket.addHandler(HuanLingHandler::getInstance());
     socket.addHandler(MailHandler::getInstance());
