@@ -1,9 +1,15 @@
+#include "game/arena/ladder_handler.h"
+#include "game/arena/ladder_view.h"
 #include "game/common/routes.h"
 
 namespace talvero {
 
-void openLadder() {}
+void openLadder() {
+    HighLadderHandler::getInstance().sendOpenLadder();
+}
 
-void resetLadderAttempts(int, int) {}
+void resetLadderAttempts(int maxFightCounts, int curFightCounts) {
+    HightLadderUIView::getInstance().setAttempts({maxFightCounts, curFightCounts});
+}
 
 }  // namespace talvero
