@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "game/arena/ladder_handler.h"
 #include "game/common/routes.h"
 #include "game/common/top_bar.h"
 #include "game/creatures/attribute_handler.h"
@@ -18,6 +19,7 @@
 #include "game/social/friend_handler.h"
 #include "game/social/mail_handler.h"
 #include "game/summon/summon_handler.h"
+#include "game/tower/tower_handler.h"
 #include "game/world/world_handler.h"
 #include "net/socket_manager.h"
 #include "net/top_ui_handler.h"
@@ -42,6 +44,8 @@ void fillDispatchTable(SocketManager& socket) {
     socket.addHandler(OpponentLineUpHandler::getInstance());
     socket.addHandler(FragmentCompHandler::getInstance());
     socket.addHandler(HuanLingHandler::getInstance());
+    socket.addHandler(TowerHandler::getInstance());
+    socket.addHandler(HighLadderHandler::getInstance());
     socket.addHandler(MailHandler::getInstance());
     socket.addHandler(ChatHandler::getInstance());
     socket.addHandler(FriendHandler::getInstance());

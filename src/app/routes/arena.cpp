@@ -9,7 +9,8 @@ void openLadder() {
 }
 
 void resetLadderAttempts(int maxFightCounts, int curFightCounts) {
-    HightLadderUIView::getInstance().setAttempts({maxFightCounts, curFightCounts});
+    LadderAttempts& attempts = HightLadderUIView::getInstance().data.selfInfo;
+    attempts = {maxFightCounts, curFightCounts};
 }
 
 }  // namespace talvero

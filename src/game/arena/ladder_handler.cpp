@@ -25,7 +25,8 @@ void reqView(LadderRecord record) {
 
 void reqFight(LadderFightReply reply, const std::string& enemyID) {
     ladder().data.selfInfo.curFightCounts = reply.curFightCounts;
-    launchFight(std::move(reply.battle), {.isDuplicate = FightKind::Arena, .mapID = kArenaMapID, .isBreakFight = true, .enemyID = enemyID});
+    launchFight(std::move(reply.battle),
+                {.isDuplicate = FightKind::Arena, .mapID = kArenaMapID, .isBreakFight = true, .enemyID = enemyID});
 }
 
 void reqExchange(LadderExchangeResultRecord result, int exchangeID) {
@@ -39,10 +40,13 @@ HighLadderHandler::HighLadderHandler() : MessageHanlder(TYPE_PVP) {
     onReply<LadderRecord>(PVP_VIEW, reqView);
     onReply<LadderFightReply>(PVP_FIGHT, [this](LadderFightReply reply) { reqFight(std::move(reply), enemyID_); });
     onReply<I32Record>(PVP_UPDATE_VALUE, [](I32Record points) { ladder().setPoints(points.value); });
-    onReply<LadderRewardList>(PVP_UPDATE_AWARD, [](LadderRewardList list) { ladder().setRewards(std::move(list.rewards)); });
-    onReply<LadderExchangeResultRecord>(PVP_AWARD_CHANGE, [this](LadderExchangeResultRecord result) { reqExchange(std::move(result), exchangeID_); });
+    onReply<LadderRewardList>(PVP_UPDATE_AWARD,
+                              [](LadderRewardList list) { ladder().setRewards(std::move(list.rewards)); });
+    onReply<LadderExchangeResultRecord>(
+        PVP_AWARD_CHANGE, [this](LadderExchangeResultRecord result) { reqExchange(std::move(result), exchangeID_); });
     onReply<LadderAttempts>(PVP_COUNTITEM_USE, [](LadderAttempts attempts) { ladder().setAttempts(attempts); });
-    onReply<AttemptsItemRecord>(PVP_COUNTITEM_USE_TOP, [](AttemptsItemRecord item) { ResumeUseUI::getInstance().show(std::move(item)); });
+    onReply<AttemptsItemRecord>(PVP_COUNTITEM_USE_TOP,
+                                [](AttemptsItemRecord item) { ResumeUseUI::getInstance().show(std::move(item)); });
 }
 
 void HighLadderHandler::sendOpenLadder() const {

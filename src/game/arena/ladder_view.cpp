@@ -49,7 +49,8 @@ void HightLadderUIView::updateIntegrateShow() {
     if (!info_) return;
     const LadderSelfRecord& self = data.selfInfo;
     info_->setText(curTabIndex == kRewardTab ? fmt::format("当前积分 {}", self.curIntegrate)
-        : fmt::format("挑战次数 {}/{}{:18}当前排名 {}", self.curFightCounts, self.maxFightCounts, "", self.sortRank));
+                                             : fmt::format("挑战次数 {}/{}{:18}当前排名 {}", self.curFightCounts,
+                                                           self.maxFightCounts, "", self.sortRank));
 }
 
 void HightLadderUIView::build(Scope& ui) {
@@ -93,7 +94,9 @@ void HightLadderUIView::buildLadderTab(Scope& page) {
         const LadderElement& element = others[index < own ? index : index - 1];
         buildPlayerRow(row, element, [this, other = element.record] { showPlayerMenu(other); });
     });
-    page.iconButton("4.png").at({412, 280}).onTap([&list, own] { list.setContentY(-kRowPitch * static_cast<double>(own)); });
+    page.iconButton("4.png").at({412, 280}).onTap([&list, own] {
+        list.setContentY(-kRowPitch * static_cast<double>(own));
+    });
 }
 
 void HightLadderUIView::buildRewardTab(Scope& page) {

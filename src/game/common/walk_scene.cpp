@@ -32,6 +32,7 @@ Role& WalkScene::enlist(Role& role, bool isDoor, Action arrived) {
     constexpr double kStopDistance = 80;
     figures_.push_back({&role, isDoor});
     sortByDepth();
+    if (!arrived) return role;
     return role.onTap([this, &role, isDoor, arrived = std::move(arrived)] {
         pulse_.cancel();
         pulse_ = ScaleController::addController(role);

@@ -10,7 +10,7 @@ class WalkScene : public Scope {
 public:
     explicit WalkScene(Point heroStart, int framesBetweenSorts = 9);
 
-    // A tap pulses the figure and sends the hero to it; `arrived` may close the screen.
+    // A tap pulses the figure and sends the hero to it; `arrived` may close the screen. Without it a tap does nothing.
     Role& addRole(const RolePojo& pojo, Action arrived);
     Role& addNpc(const NPCRolePojo& pojo, Action arrived);
     /// The hero walks right onto a door, and always in front of it.

@@ -24,7 +24,8 @@ void TowerAutoFightUI::build(Scope& ui) {
         y += kLinePitch * static_cast<double>(line.lineCount());
     }
     for (const ItemIconRecord& item : data.obtainItems) {
-        const AwardEntryRecord entry{AwardEntryRecord::kItem, item.imageID, item.name, item.quality, item.code, item.counts};
+        const AwardEntryRecord entry{
+            AwardEntryRecord::kItem, item.imageID, item.name, item.quality, item.code, item.counts};
         area.content().add<ShowsData>(entry).at({0, y});
         y += kRowPitch;
     }

@@ -86,7 +86,8 @@ void BossTowerUIView::buildBosses(Scope& ui) const {
 
 void BossTowerUIView::buildTickets(Scope& ui) const {
     const bool tooFew = ObjInfo.havenum < ObjInfo.CostFight;
-    const std::string held = tooFew ? fmt::format("<font color='#ff0000'>{}</font>", ObjInfo.havenum) : std::to_string(ObjInfo.havenum);
+    const std::string held =
+        tooFew ? fmt::format("<font color='#ff0000'>{}</font>", ObjInfo.havenum) : std::to_string(ObjInfo.havenum);
     ui.icon("131.jpg").at({31, 513});
     ui.markup(fmt::format("{} / {}", ObjInfo.CostFight, held)).at({208, 533});
 }
@@ -121,12 +122,13 @@ void BossTowerUIView::buildRanking(Scope& ui) const {
 
 void BossTowerUIView::confirmChallenge() const {
     const std::string& boss = ObjInfo.boss2.Bossname;
-    showDialog({.title = boss + "BOSS讨伐战",
-                .desp = brown(fmt::format("\n确认消耗{}张BOSS讨伐劵对{}发起挑战么\n", ObjInfo.vigour, escapeMarkup(boss)), 24),
-                .leftBtnText = "关闭",
-                .rightBtnText = "挑战",
-                .rightCHandler = [id = eventID()] { TowerHandler::getInstance().sendChallenge(id); },
-                .topWidth = 600});
+    showDialog(
+        {.title = boss + "BOSS讨伐战",
+         .desp = brown(fmt::format("\n确认消耗{}张BOSS讨伐劵对{}发起挑战么\n", ObjInfo.vigour, escapeMarkup(boss)), 24),
+         .leftBtnText = "关闭",
+         .rightBtnText = "挑战",
+         .rightCHandler = [id = eventID()] { TowerHandler::getInstance().sendChallenge(id); },
+         .topWidth = 600});
 }
 
 }  // namespace talvero

@@ -30,7 +30,11 @@ NPCRolePojo figureOf(const TowerSlotRecord& point, bool isNext) {
     using namespace GameConfig;
     const bool boss = isBossKind(point.monsterType);
     return {{point.posx, point.posy, roleUrl(point.urlID), boss ? kBossScale : SCALE_ROLE_RATE},
-            point.name, point.process, boss ? MONSTER_TYPE3 : MONSTER_TYPE0, isNext, point.monsterType == TYPE_BOSS};
+            point.name,
+            point.process,
+            boss ? MONSTER_TYPE3 : MONSTER_TYPE0,
+            isNext,
+            point.monsterType == TYPE_BOSS};
 }
 
 void offerBossEvent(const TowerSlotRecord& point) {
@@ -43,9 +47,15 @@ void offerBossEvent(const TowerSlotRecord& point) {
 
 /// The server sends only a point's name and figure; the rest of the offer is the same for all of them.
 void offerChallenge(const TowerSlotRecord& point, int position) {
-    FightRewardUI::getInstance().init({.name = point.name, .urlID = point.urlID, .curFightCounts = 1, .maxFightCounts = 1,
-         .talkDesp = "通天塔里的神秘古物，触摸后可能出现敌人", .money = 10, .experience = 200},
-        FightRewardUI::FightType::Tower, [position] { TowerHandler::getInstance().GotoTowerFight(position); });
+    FightRewardUI::getInstance().init({.name = point.name,
+                                       .urlID = point.urlID,
+                                       .curFightCounts = 1,
+                                       .maxFightCounts = 1,
+                                       .talkDesp = "通天塔里的神秘古物，触摸后可能出现敌人",
+                                       .money = 10,
+                                       .experience = 200},
+                                      FightRewardUI::FightType::Tower,
+                                      [position] { TowerHandler::getInstance().GotoTowerFight(position); });
 }
 
 }  // namespace
@@ -78,12 +88,14 @@ void TowerFightView::buildRoom() {
     room_->backdrop(mapUrl(shownRoom().mapID));
 
     WalkScene& scene = room_->add<WalkScene>(lastPos, kFramesBetweenSorts);
-    for (int index = 0; index < kPointsPerRoom && positionOf(index) <= progress.curNPCPos; ++index) addPoint(scene, index);
+    for (int index = 0; index < kPointsPerRoom && positionOf(index) <= progress.curNPCPos; ++index)
+        addPoint(scene, index);
 
-    const bool nextRoomIsOpen = curSelectRoomMapIndex + 1 < kTowerRooms && positionOf(kPointsPerRoom) <= progress.curNPCPos;
+    const bool nextRoomIsOpen =
+        curSelectRoomMapIndex + 1 < kTowerRooms && positionOf(kPointsPerRoom) <= progress.curNPCPos;
     if (progress.completeCurLayer || nextRoomIsOpen) {
         Role& door = scene.addDoor({320, 277, "ui/game/mbtn/nextBtn.bpng"}, [this] { reachDoor(); });
-        door.hold(addAlphaController(door, 0.3));
+        door.hold(AlphaController::addAlphaController(door, 0.3));
     }
 }
 
@@ -134,7 +146,8 @@ void TowerFightView::showBox(const TowerBoxResult& result) {
     if (!isBuilt()) return;
     blockInput();
     const TowerSlotRecord& box = getCurNpcRole();
-    room_->hold(effects().addEffect(kBoxEffect, {box.posx, box.posy}, [this] { buildRoom(); }, LAYER_TOP));
+    room_->hold(effects().addEffect(
+        kBoxEffect, {box.posx, box.posy}, [this] { buildRoom(); }, LAYER_TOP));
 }
 
 void TowerFightView::showFight(TowerBattleResult result, bool againstBoss) {

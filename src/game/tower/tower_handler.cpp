@@ -51,7 +51,8 @@ void reqBossEvent(BossEventReply reply) {
 void reqBossFight(BossFightReply reply) {
     if (isFighting()) return;
     BossTowerUIView::getInstance().isNewBoss = reply.isNewBoss;
-    launchFight(std::move(reply.battle), {.isDuplicate = FightKind::TowerBoss, .mapID = kBossMapID, .isBreakFight = true});
+    launchFight(std::move(reply.battle),
+                {.isDuplicate = FightKind::TowerBoss, .mapID = kBossMapID, .isBreakFight = true});
 }
 
 void reqExchange(StoneCounts stones) {

@@ -119,14 +119,18 @@ void TowerUIView::buildTowerTab(Scope& page) {
         TowerHandler::getInstance().sendTowerTop();
     });
     page.button("自动战斗", "11.png").at({431, 774}).onTap([] { TowerHandler::getInstance().sendAutoFight(); });
-    page.button("进入通天塔", "11.png", F9).topCentreAt({320, 856}).onTap([] { TowerHandler::getInstance().GotoTowerRoom(); });
+    page.button("进入通天塔", "11.png", F9).topCentreAt({320, 856}).onTap([] {
+        TowerHandler::getInstance().GotoTowerRoom();
+    });
 }
 
 void TowerUIView::buildBossTab(Scope& page) {
     const TowerBossCountsRecord& counts = bosses_.counts;
     page.icon("124.jpg").at(kHeader);
     page.label(fmt::format("今日已讨伐BOSS {} / {}", counts.Curbossnum, counts.Maxbossnum)).fitted(290).at({63, 350});
-    page.label(fmt::format("特殊BOSS {} / {}", counts.Cursuperbossnum, counts.Maxsuperbossnum)).fitted(230).at({360, 350});
+    page.label(fmt::format("特殊BOSS {} / {}", counts.Cursuperbossnum, counts.Maxsuperbossnum))
+        .fitted(230)
+        .at({360, 350});
     if (bosses_.rows.empty()) page.label("     尚未有玩家发现BOSS\n挑战通天塔有机会发现BOSS", F44).at({100, 400});
     page.rows(kList, kRowPitch).show(bosses_.rows, [this](Scope& row, const TowerBossListRecord& boss) {
         buildBossRow(row, boss, bossesReceivedAt_);
