@@ -129,6 +129,16 @@ TEST_F(FriendsJourney, AMessageFromTheMenuAndNothingOutlivesTheScreen) {
     EXPECT_TRUE(sees("好友 (0 / 30)"));
 }
 
+TEST_F(FriendsJourney, AFriendsLineUpLeadsBackToTheFriends) {
+    openFriends();
+    tapText("乙");
+    tapButton("阵容");
+    EXPECT_THAT(sent(TYPE_PVP, PVP_PLAYERINFO), ElementsAre(wire("0001'2'")));
+    EXPECT_FALSE(seesButton("删除好友"));
+    tapButton("33.png");
+    EXPECT_EQ(screen(), "FriendUIView");
+}
+
 TEST_F(FriendsJourney, EnemiesSurviveTheListPushAndLeadToTheLadder) {
     openFriends();
     tapText("仇敌");
@@ -140,6 +150,7 @@ TEST_F(FriendsJourney, EnemiesSurviveTheListPushAndLeadToTheLadder) {
 
     tapButton("天梯");
     EXPECT_THAT(sent(TYPE_FRIEND, ENEMY_DEL), ElementsAre(wire("0001'4' 00")));
+    EXPECT_EQ(screen(), "HightLadderUIView");
 }
 
 }  // namespace

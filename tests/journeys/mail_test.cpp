@@ -136,6 +136,7 @@ TEST_F(MailJourney, ALadderMailLeadsToTheLadder) {
     visit(Building::Mail);
     tapBeside("天梯战报", "天梯");
     tapButton("天梯");
+    EXPECT_EQ(screen(), "HightLadderUIView");
     EXPECT_FALSE(seesButton("关闭"));
 }
 

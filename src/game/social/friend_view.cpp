@@ -71,13 +71,14 @@ void FriendUIView::showTab(int tab) {
 void FriendUIView::redrawFriends() {
     FriendTip::getInstance().close();
     MailTip::getInstance().close();
-    title_->setText(titleText());
     list_->show(data.friendArr, buildFriendRow);
 }
 
 void FriendUIView::updataFriend(const std::string& id) {
     const auto removed = std::erase_if(data.friendArr, [&](const FriendRecord& player) { return player.ID == id; });
-    if (removed > 0 && showsFriends()) redrawFriends();
+    if (removed == 0 || !isBuilt()) return;
+    title_->setText(titleText());
+    if (showsFriends()) redrawFriends();
 }
 
 void FriendUIView::updateBtn(const std::string& id) {
@@ -90,6 +91,7 @@ void FriendUIView::updateBtn(const std::string& id) {
 
 void FriendUIView::updateUI() {
     if (!showsFriends()) return;
+    title_->setText(titleText());
     counter_->setText(counterText());
     redrawFriends();
 }
