@@ -155,6 +155,38 @@ TEST_F(GuildJourney, PromotesExpelsAndHandsOver) {
     EXPECT_FALSE(seesButton("除名")) << "the rights went with the leadership";
 }
 
+TEST_F(GuildJourney, MemberDialogLeadsToOtherFeatures) {
+    enter();
+    tapText("成员");
+    tapText("苏小暖");
+    tapButton("留言");
+    EXPECT_TRUE(sees("请输入内容"));
+    tapButton("关闭");
+    EXPECT_FALSE(seesButton("阵容")) << "the member dialog closes with the message";
+
+    tapText("苏小暖");
+    tapButton("留言");
+    answer(C_CLAN_KICK);
+    EXPECT_FALSE(sees("请输入内容")) << "and the message with the member dialog";
+
+    tapText("云中鹤");
+    EXPECT_FALSE(seesButton("加为好友")) << "a friend already";
+    tapButton("关闭");
+    tapText("苏小暖");
+    tapButton("加为好友");
+    EXPECT_THAT(sent(TYPE_FRIEND, FRIEND_SEND), ElementsAre(wire("0003'103'")));
+
+    tapText("苏小暖");
+    tapButton("阵容");
+    EXPECT_THAT(sent(TYPE_PVP, PVP_PLAYERINFO), ElementsAre(wire("0003'103'")));
+    ASSERT_NE(screen(), "sociatyDetailsUIView");
+    tapButton(kBack);
+    ASSERT_EQ(screen(), "sociatyDetailsUIView");
+
+    tapButton("公会聊天");
+    EXPECT_EQ(screen(), "ChatView");
+}
+
 TEST_F(GuildJourney, DonatesAndBuys) {
     enter();
     tapButton("公会捐献");

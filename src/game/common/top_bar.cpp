@@ -32,6 +32,10 @@ void markLastModel() {
     navigator().setLastModel(navigator().getCurrentView());
 }
 
+void closeFeature() {
+    if (!navigator().closeCurModel()) goHome();
+}
+
 void TitleUI::init() {
     if (isBuilt()) return;
     container_ = CorePool::getInstanceFromPool<Scope>();

@@ -76,5 +76,7 @@ inline PlayerBaseRecord& player() {
 void openFeature(const std::function<void(BaseView* wayBack)>& open);
 /// For a feature that its reply opens: the current screen becomes the last module.
 void markLastModel();
+/// Back to the last module, or home when none has been recorded.
+void closeFeature();
 
 }  // namespace talvero

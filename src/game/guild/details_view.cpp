@@ -1,6 +1,7 @@
 #include "game/guild/details_view.h"
 
 #include "game/common/routes.h"
+#include "game/common/top_bar.h"
 #include "game/guild/details_panel.h"
 #include "game/guild/guild_handler.h"
 #include "game/guild/guild_shop.h"
@@ -44,7 +45,7 @@ void helpButton(Scope& page, const char* title, std::string text) {
 
 void sociatyDetailsUIView::build(Scope& ui) {
     ui.panel("公会");
-    ui.closeButton().onTap(leaveGuild);
+    ui.closeButton().onTap(closeFeature);
     ui.innerFrame({24, 333, 590, 605});
     ui.tabs("18.png", F8, "公会,成员,商城", GONGHUI, [this](int tab) { selectTab(tab); }).at({48, 278});
     page_ = ui.group();

@@ -10,7 +10,11 @@ void goPetUIView::chooseFor(int task) {
 }
 
 PickerView::Setup goPetUIView::setup() const {
-    return {.title = "选择派遣契兽", .teamBadges = false, .closeButton = true, .hideIdleConfirm = true};
+    return {.title = "选择派遣契兽",
+            .teamBadges = false,
+            .inspectPets = false,
+            .closeButton = true,
+            .hideIdleConfirm = true};
 }
 
 void goPetUIView::confirm(const std::vector<int>& gameIDs) {

@@ -1,13 +1,8 @@
 #include "game/guild/guild_ui.h"
 
-#include "game/common/routes.h"
 #include "game/common/top_bar.h"
 
 namespace talvero {
-
-void leaveGuild() {
-    if (!navigator().closeCurModel()) goHome();
-}
 
 std::string guildClock(int seconds) {
     seconds = std::max(seconds, 0);
@@ -20,7 +15,7 @@ void GuildScreen::entered() {
 
 void GuildScreen::subPanel(Scope& ui, std::string_view title) {
     ui.panel(title);
-    ui.closeButton().onTap(leaveGuild);
+    ui.closeButton().onTap(closeFeature);
     ui.backButton().onTap([] { navigator().back(); });
 }
 

@@ -6,9 +6,6 @@
 
 namespace talvero {
 
-/// Closes the whole feature: back to where it was opened from, or home when nothing has recorded that place.
-void leaveGuild();
-
 /// "01 : 05 : 09". A negative time counts as 0.
 std::string guildClock(int seconds);
 

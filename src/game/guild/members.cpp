@@ -4,6 +4,7 @@
 #include "game/common/routes.h"
 #include "game/guild/details_view.h"
 #include "game/guild/guild_handler.h"
+#include "game/social/mail_tip.h"
 
 namespace talvero {
 
@@ -24,7 +25,7 @@ void chengYuanTip::build(Scope& ui) {
         bool offered;
         Action action;
     } entries[] = {
-        {"留言", true, [this] { leaveMessage(data.name, [this] { close(); }); }},
+        {"留言", true, [this] { compose(); }},
         {"升为长老", data.mayAppoint, [this] { guild().sendSetPost(data.id, sociatyDetailsUIView::OLDER); }},
         {"阵容", true, closeAnd(showOpponentLineUp)},
         {"转让会长", data.mayHandOver, closeAnd([](const std::string& id) { guild().sendMyGivePost(id); })},
@@ -41,6 +42,15 @@ void chengYuanTip::build(Scope& ui) {
         ++place;
     }
     ui.button("关闭").centredAt({272, 396}).onTap([this] { close(); });
+}
+
+void chengYuanTip::compose() {
+    leaveMessage(data.name, [this] { close(); });
+    composing_ = true;
+}
+
+void chengYuanTip::closed() {
+    if (std::exchange(composing_, false)) MailTip::getInstance().close();
 }
 
 Action chengYuanTip::closeAnd(void (*request)(const std::string&)) {

@@ -22,8 +22,13 @@ struct MemberInView : GuildMemberRecord {
 class chengYuanTip : public GuildTip<MemberInView>, public Singleton<chengYuanTip> {
 private:
     void build(Scope& ui) override;
+    void closed() override;
+    void compose();
     /// An action that closes the dialog and then runs `request` with the member's id.
     Action closeAnd(void (*request)(const std::string& memberID));
+
+    /// Its compose dialog lies on top; whichever of the two closes takes the other along.
+    bool composing_ = false;
 };
 
 }  // namespace talvero

@@ -1,5 +1,6 @@
 #include "game/guild/no_guild_view.h"
 
+#include "game/common/top_bar.h"
 #include "game/guild/guild_handler.h"
 #include "widgets/top_ui.h"
 
@@ -15,7 +16,7 @@ constexpr std::string_view kHelp =
 void sociatyUIView::build(Scope& ui) {
     ui.panel("公会");
     ui.closeButton().onTap([] {
-        if (!navigator().back()) leaveGuild();
+        if (!navigator().back()) closeFeature();
     });
     ui.iconButton("214.png").at({564, 210}).onTap([] { shuoTip(kHelp); });
     ui.innerFrame({24, 300, 590, 608});

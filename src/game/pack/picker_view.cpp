@@ -16,7 +16,7 @@ void PickerView::build(Scope& ui) {
     ui.panel(setup_.title);
     ui.innerFrame({24, 280, 590, 588});
     ui.backButton().onTap([] { navigator().back(); });
-    if (setup_.closeButton) ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    if (setup_.closeButton) ui.closeButton().onTap(closeFeature);
     okBtn_ = ui.button("确认", "39.png").at({272, 883}).onTap([this] { pressConfirm(); });
     list_ = ui.rows({33, 290, 573, 565}, PackElementP::kPitch);
 
@@ -44,7 +44,8 @@ void PickerView::reload() {
 void PickerView::buildRow(Scope& row, int gameID) {
     if (setup_.mainType == GameConfig::TYPE_PET) {
         const PetRecord& pet = *packStore().pet(gameID);
-        ItemIcon& portrait = row.add<PetElement>(pet).image.onTap([this, pet] { openAttributeTip(pet, this); });
+        ItemIcon& portrait = row.add<PetElement>(pet).image;
+        if (setup_.inspectPets) portrait.onTap([this, pet] { openAttributeTip(pet, this); });
         if (!setup_.teamBadges) portrait.setInTeamLable(false);
     } else {
         const ItemRecord& item = *packStore().item(gameID);

@@ -26,6 +26,8 @@ protected:
         /// The first row starts ticked, and "确认" on an empty list says "没有可选择契兽".
         bool tickFirst = false;
         bool teamBadges = true;
+        /// A tap on a creature opens its attributes.
+        bool inspectPets = true;
         bool closeButton = false;
         /// "确认" stays hidden while nothing is ticked.
         bool hideIdleConfirm = false;

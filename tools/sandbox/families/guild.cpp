@@ -6,6 +6,7 @@
 
 #include "platform/numbers.h"
 #include "sandbox/families/friends.h"
+#include "sandbox/families/ladder.h"
 #include "sandbox/guilds.h"
 #include "sandbox/session.h"
 
@@ -179,9 +180,8 @@ void listApplicants(Session& session, Membership own, Reader&) {
     out.i32(std::ssize(own.guild.applicants));
     for (const int id : own.guild.applicants) {
         const Player& applicant = *session.world.playerWithId(id);
-        const auto stronger = [&](const Player& other) { return other.level > applicant.level; };
         out.decimal(id).utf(applicant.name).i32(applicant.level);
-        out.i32(1 + std::ranges::count_if(session.world.others, stronger));
+        out.i32(session.world.state<LadderState>().rankOf(applicant));
     }
     session.reply(out);
 }
