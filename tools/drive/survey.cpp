@@ -7,6 +7,7 @@
 #include "core/scene.h"
 #include "display/text_input.h"
 #include "widgets/buttons.h"
+#include "widgets/item_icon.h"
 
 namespace talvero {
 namespace {
@@ -47,6 +48,10 @@ void walk(Survey& survey, const DisplayObject& object, Rect clip) {
     if (const auto* bitmap = dynamic_cast<const GBitmap*>(&object); bitmap && !bitmap->url().empty()) {
         if (!onSurface(object, object.localBounds()).intersected(clip).empty())
             survey.pictures.push_back(bitmap->url());
+    }
+    if (const auto* icon = dynamic_cast<const ItemIcon*>(&object)) {
+        if (!onSurface(object, object.localBounds()).intersected(clip).empty())
+            survey.pictures.push_back(icon->res_url);
     }
     if (const auto* button = dynamic_cast<const TwoLookButton*>(&object)) noteButtons(survey, *button, clip);
     if (const auto* container = dynamic_cast<const DisplayContainer*>(&object)) {

@@ -46,7 +46,7 @@ skillTip::skillTip(std::string_view orb, std::string_view heading, std::string_v
     setSize(size);
 }
 
-AttributeSheet::AttributeSheet(Style style) : ScrollController({33, 290, 580, 565}), style_(std::move(style)) {}
+AttributeSheet::AttributeSheet(Style style) : ScrollController({33, 290, 577, 565}), style_(std::move(style)) {}
 
 void AttributeSheet::show(const PetRecord& pet) {
     Scope& ui = content();

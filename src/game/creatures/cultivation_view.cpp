@@ -32,9 +32,14 @@ void addColumn(Scope& ui, double x, const std::array<std::string, 3>& cells) {
     }
 }
 
-void showNotice(std::string title, std::string_view text, double titleY) {
-    showDialog({.title = std::move(title), .desp = brown(text), .leftBtnText = "关闭", .topWidth = 450})
-        .setTitley(titleY);
+void showHelp() {
+    showDialog({.title = "培养", .desp = brown(kHelp), .leftBtnText = "关闭", .topWidth = 450}).setTitley(20);
+}
+
+void showReminder() {
+    // The blank body only makes room: the title stands in the middle of the window.
+    showDialog({.title = "请对本次培养结果进行操作", .desp = "\n\n", .leftBtnText = "关闭", .topWidth = 450})
+        .titletxt->setY(90);
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ void PeiYangView::build(Scope& ui) {
     ui.icon("224.jpg").at(kInnerFrame.origin());
     ui.closeButton().onTap([this] { leave(); });
     ui.backButton().onTap([this] { leave(); });
-    addHelpButton(ui, [] { showNotice("培养", kHelp, 20); });
+    addHelpButton(ui, showHelp);
     values_ = ui.group();
     buildPortrait(ui);
     buildCurrencyChoice(ui);
@@ -136,7 +141,7 @@ void PeiYangView::showActions(Scope& ui) const {
 }
 
 void PeiYangView::leave() const {
-    if (drawn_ && data.isPeiyang) return showNotice("请对本次培养结果进行操作", "", 90);
+    if (drawn_ && data.isPeiyang) return showReminder();
     navigator().back();
 }
 

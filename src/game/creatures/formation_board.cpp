@@ -39,6 +39,12 @@ SlotFigure::SlotFigure() {
     });
 }
 
+void SlotFigure::setShowHole(bool on) {
+    ring_.setVisible(on);
+    // The ring alone is lost on a portrait of its own colour.
+    portrait_.setGlow(on ? std::optional(Glow{.colour = 0xFFF27A, .blur = 14, .strength = 4}) : std::nullopt);
+}
+
 CreatureDetails::CreatureDetails(double height, ItemSlot::Plus plus)
     : ScrollController({33, 695, 573, height}),
       antique(content().add<ItemSlot>(plus, "古物").at({113, 6})),

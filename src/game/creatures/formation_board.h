@@ -27,7 +27,7 @@ class SlotFigure : public Scope {
 public:
     SlotFigure();
 
-    void setShowHole(bool on) { ring_.setVisible(on); }
+    void setShowHole(bool on);
 
 protected:
     void bringToFront() { parent()->addChild(*this); }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kHelp =
     "1.契兽通过吞噬提升的等级，不能超过玩家阅历等级的3倍。\n"
-    "2.契兽吞噬其他契兽，可以获得额外的经验。\n"
+    "2.吞噬其他契兽可以获得额外的经验。\n"
     "3.吞噬4星及以上的契兽，可继承它的部分潜力等级和培养属性；星级相同则全部继承。\n"
     "4.被吞噬的契兽将永久消失。\n"
     "5.使用吞噬丹可以提高吞噬的效率。";
@@ -20,8 +20,8 @@ constexpr std::string_view kHelp =
 
 void PhagocytosisUIView::Seat::build(Scope& ui, Point position, Action onTap) {
     slot = ui.add<ItemSlot>(ItemSlot::Plus::Always).at(position).onTap(std::move(onTap));
-    title = ui.label("", F6).fitted(200).topCentreAt({slot->centre().x, 534});
-    name = ui.label("", F6).fitted(200).topCentreAt({slot->centre().x, 564});
+    title = ui.label("", F6).fitted(156).centredAt({slot->centre().x, 549});
+    name = ui.label("", F6).fitted(156).centredAt({slot->centre().x, 578});
 }
 
 void PhagocytosisUIView::Seat::show(const PetRecord* pet) const {

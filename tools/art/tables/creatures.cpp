@@ -51,6 +51,7 @@ void creatureAltar(Canvas& c) {
     c.clipped(rounded(altar.inset(3), 8), at({0, 170, c.width(), 142}, watermark(kJade, 6)));
     runeCircle(c, {113, 182}, 84, kGold.alpha(0.7));
     runeCircle(c, {463, 182}, 84, kViolet.alpha(0.8));
+    for (const double x : {113, 463}) c.paint(around({x, 274}, 170, 66), plate(kNight));
     c.text("吞噬者", {113, 74}, gilt(28));
     c.text("被吞噬者", {463, 74}, gilt(28));
     c.paint(around({288, 182}, 90, 70), arrow(Direction::kLeft));
@@ -79,6 +80,7 @@ void pillChooser(Canvas& c) {
 void cultivationChart(Canvas& c) {
     const Lettering left{.align = Align::kLeft};
     const Box scene(12, 10, 256, 266);
+    c.fill(c.box(), kTan);
     c.paint(c.box(), well(kPaper));
     c.clipped(rounded(scene, 10), at(scene, landscape(scenery(kJade), 3, 0.6)));
     c.stroke(rounded(scene, 10), kBronze, 2);
