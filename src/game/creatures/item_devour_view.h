@@ -18,7 +18,8 @@ public:
     /// The answer to a commit.
     void returnTunOk(const DevourPreviewRecord& result);
 
-    bool guideTunShiGuWu() { return guideTap(foodSlots_.front().get()); }
+    /// The tutorial points at the top left slot, which is the last one.
+    bool guideTunShiGuWu() { return guideTap(foodSlots_.back().get()); }
     bool guideTunShiBtn() { return !copyArr.empty() && guideTap(devourBtn_.get()); }
     bool guideCloseBtn() { return guideTap(closeBtn_.get()); }
 

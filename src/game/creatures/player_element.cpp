@@ -14,7 +14,8 @@ PlayerElement::PlayerElement(int slot) {
     jiaContainer.icon("216.png");
     addPlusMark(jiaContainer, {43, 43});
     portrait_.on(EventType::Press, [this](Event& event) {
-        select();
+        bringToFront();
+        callIfSet(onSelect);
         startDrag(event.stagePosition);
     });
 }
@@ -32,8 +33,8 @@ void PlayerElement::moveToSlot(int slot) {
 
 void PlayerElement::select() {
     if (!portrait_.visible()) return;
-    bringToFront();
-    callIfSet(onSelect);
+    portrait_.dispatch(EventType::Press);
+    endDrag();
 }
 
 void PlayerElement::startDrag(Point pressed) {
