@@ -1,17 +1,33 @@
+#include "game/activities/exercise_handler.h"
+#include "game/activities/extra_drops.h"
+#include "game/activities/home_greeting.h"
+#include "game/activities/wheel_handler.h"
 #include "game/common/routes.h"
 
 namespace talvero {
 
-void greetAtHome() {}
+void greetAtHome() {
+    HomeGreeting::getInstance().begin();
+}
 
-void openActivities() {}
+void openActivities() {
+    ExerciseHandler::getInstance().sendExerciseData();
+}
 
-void openLuckyWheel() {}
+void openLuckyWheel() {
+    WheelHandler::getInstance().sendOpenWhell();
+}
 
-void requestVipLevels() {}
+void requestVipLevels() {
+    ExerciseHandler::getInstance().SendVip();
+}
 
-void showExtraDrops() {}
+void showExtraDrops() {
+    ExtraDrops::getInstance().showAll();
+}
 
-void clearExtraDrops() {}
+void clearExtraDrops() {
+    ExtraDrops::getInstance().clearAccidentS();
+}
 
 }  // namespace talvero
