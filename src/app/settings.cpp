@@ -32,6 +32,7 @@ void declareFlags(CLI::App& app, Settings& settings, std::string& size) {
     app.add_option("--channel-game-id", settings.channel.gameId, "The game's id at the channel");
     app.add_option("--channel-developer-id", settings.channel.developerId, "The developer's id at the channel");
     app.add_option("--channel-server-id", settings.channel.serverId, "The server's id at the channel");
+    address("--channel-notify-url", settings.channel.notifyUrl, "Where the channel reports payments");
     app.add_option("--resources", settings.resources, "Another resource pack")->check(CLI::ExistingDirectory);
     app.add_option("--data-dir", settings.dataDir, "Where the client keeps its own files");
     app.add_option("--size", size, "The window's size")->type_name("WxH")->check([](const std::string& text) {

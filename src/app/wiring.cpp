@@ -1,6 +1,8 @@
 #include "app/wiring.h"
 
 #include "game/arena/ladder_handler.h"
+#include "game/activities/exercise_handler.h"
+#include "game/activities/wheel_handler.h"
 #include "game/common/routes.h"
 #include "game/common/top_bar.h"
 #include "game/creatures/attribute_handler.h"
@@ -18,6 +20,7 @@
 #include "game/social/chat_handler.h"
 #include "game/social/friend_handler.h"
 #include "game/social/mail_handler.h"
+#include "game/shop/web_shop_handler.h"
 #include "game/summon/summon_handler.h"
 #include "game/tower/tower_handler.h"
 #include "game/world/world_handler.h"
@@ -38,6 +41,9 @@ void fillDispatchTable(SocketManager& socket) {
     socket.addHandler(MyHomeHandler::getInstance());
     socket.addHandler(WorldHandler::getInstance());
     socket.addHandler(TaskHandler::getInstance());
+    socket.addHandler(WebShopHandler::getInstance());
+    socket.addHandler(ExerciseHandler::getInstance());
+    socket.addHandler(WheelHandler::getInstance());
     socket.addHandler(PackHandler::getInstance());
     socket.addHandler(AttributeHandler::getInstance());
     socket.addHandler(PhagocytosisHandler::getInstance());

@@ -8,11 +8,13 @@
 
 namespace talvero {
 
-/// The numbers that the distribution channel assigns to the game.
+/// How the game is registered with the distribution channel.
 struct ChannelIds {
     int gameId = 0;
     int developerId = 0;
     int serverId = 0;
+    /// Where the channel tells the servers what an order was paid with; empty when it has its own way.
+    std::string notifyUrl;
 };
 
 struct ChannelPayment {
@@ -72,6 +74,7 @@ private:
 
     Timers& timers_;
     Listener listener_;
+    std::string notifyUrl_;
     std::vector<Connection> answers_;
 };
 

@@ -2,9 +2,13 @@
 
 #include "core/scene.h"
 #include "core/util.h"
+#include "game/activities/activity_list.h"
+#include "game/activities/login_reward_view.h"
 #include "game/home/home_view.h"
 #include "net/socket_manager.h"
 #include "platform/unicode.h"
+#include "sandbox/families/extra_drops.h"
+#include "sandbox/world.h"
 
 namespace talvero {
 namespace {
@@ -22,10 +26,19 @@ std::vector<SeenButton> buttonsCalled(std::string_view name) {
 void Journey::launch(const sandbox::Options& options, Settings settings) {
     driver_.reset();
     driver_ = std::make_unique<Driver>(std::move(settings), options);
+    keepClear();
+}
+
+void Journey::keepClear() {
+    if (greeted) return;
+    LoginRewardView::getInstance().isOpen = true;
+    ExerciseUIView::getInstance().isOpen = false;
+    if (driver_->sandbox()) server().world().state<sandbox::ExtraDropState>().percent = 0;
 }
 
 void Journey::enterServer() {
     if (!driver_) launch();
+    keepClear();  // again, for a client that was relaunched
     waitForScreen("SelectServerUIView");
     tapButton("19.png");
 }

@@ -56,7 +56,12 @@ protected:
     /// Hands the client a message of a family, as if the server had sent it. `fields` is in the notation of `wire`.
     void receive(int type, int subCommand, std::string_view fields = {});
 
+    /// Set it before the launch to let the login reward, the activity list and lucky drops come up by themselves.
+    bool greeted = false;
+
 private:
+    void keepClear();
+
     std::unique_ptr<Driver> driver_;
 };
 

@@ -29,6 +29,7 @@ Driver::Driver(Settings settings, const sandbox::Options& sandboxOptions)
     if (settings_.accountHost.empty()) {
         sandbox_ = std::make_unique<sandbox::Sandbox>(sandboxOptions);
         settings_.accountHost = sandbox_->baseUrl();
+        settings_.channel.notifyUrl = sandbox_->baseUrl() + "/channel/paid";
         if (settings_.bulletinHost.empty()) settings_.bulletinHost = sandbox_->baseUrl();
         if (settings_.probeUrl.empty()) settings_.probeUrl = sandbox_->baseUrl() + "/";
     }

@@ -6,7 +6,7 @@
 
 namespace talvero::sandbox {
 
-enum class Service { Probe, Bulletin, Account, Manifest, Package, Unknown };
+enum class Service { Probe, Bulletin, Account, Receipt, Manifest, Package, Unknown };
 
 struct HttpFault {
     /// Hangs up without an answer.

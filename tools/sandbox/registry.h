@@ -38,8 +38,8 @@ struct Registry {
     std::vector<Hook> afterLogin;
     /// Whenever `World::now` moves on while the player is logged in.
     std::vector<Hook> timePassed;
-    /// The account service has confirmed a payment. It is never told the amount.
-    std::vector<Hook> orderPaid;
+    /// The account service has confirmed a payment.
+    std::vector<std::function<void(Session&, int yuan)>> orderPaid;
     std::vector<std::function<void(Session&, Deed, int amount)>> deedDone;
 };
 

@@ -106,8 +106,8 @@ void Session::advanceTo(int seconds) {
     if (loggedIn_) run(registry_.timePassed);
 }
 
-void Session::orderPaid() {
-    run(registry_.orderPaid);
+void Session::orderPaid(int yuan) {
+    for (const auto& hook : registry_.orderPaid) hook(*this, yuan);
 }
 
 void Session::disconnect() {

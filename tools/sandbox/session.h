@@ -77,7 +77,7 @@ public:
     // Called by the servers.
     void handle(int type, int sub, Reader fields);
     void advanceTo(int seconds);
-    void orderPaid();
+    void orderPaid(int yuan);
     void disconnect();
     std::vector<std::vector<std::uint8_t>> takeFrames() { return std::exchange(frames_, {}); }
 

@@ -10,6 +10,9 @@ namespace talvero::sandbox {
 namespace {
 
 constexpr std::size_t kPackageSize = 200'000;
+/// What an order is worth when no channel reports its amount.
+constexpr int kUnreportedYuan = 30;
+constexpr std::size_t kMostYuan = 10'000;
 constexpr const char* kServerNames[] = {"1区 青岚谷", "2区 琥珀川", "3区 落星原", "4区 听雪峰",
                                         "5区 墨竹林", "6区 望月崖", "7区 流云渡", "8区 苍龙泽"};
 
@@ -43,6 +46,7 @@ Service serviceAt(std::string_view path) {
     if (path == "/") return Service::Probe;
     if (path == "/r8bullent/manager") return Service::Bulletin;
     if (path == "/kelogame/servlet/GameServerlet") return Service::Account;
+    if (path == "/channel/paid") return Service::Receipt;
     if (path == "/update/package") return Service::Package;
     if (path.starts_with("/update/") && path.ends_with(".xml")) return Service::Manifest;
     return Service::Unknown;
@@ -134,6 +138,7 @@ std::string WebServer::bodyFor(HttpRequest& request) {
         case Service::Probe: return "ok";
         case Service::Bulletin: return R"({"cmdType":"view","maintain":0})";
         case Service::Account: return account(request.form);
+        case Service::Receipt: return receipt(request.form);
         case Service::Manifest:
             return fmt::format("<update><version>{}</version><url>{}/update/package</url></update>",
                                faults_.latestVersion, baseUrl());
@@ -152,15 +157,22 @@ std::string WebServer::account(std::map<std::string, std::string>& form) {
     }
     if (command == "orderID") {
         const std::string order = fmt::format("T{:06}", ++ordersIssued_);
-        openOrders_.insert(order);
+        openOrders_[order] = kUnreportedYuan;
         return fmt::format(R"({{"cmdType":"orderID","code":0,"orderID":"{}"}})", order);
     }
     if (command == "confirmUser") {
-        const bool known = openOrders_.erase(form["orderid"]) > 0;
-        if (known) session_.orderPaid();
-        return fmt::format(R"({{"cmdType":"confirmUser","chargeCode":{}}})", known ? 0 : 1);
+        const auto order = openOrders_.extract(form["orderid"]);
+        if (order) session_.orderPaid(order.mapped());
+        return fmt::format(R"({{"cmdType":"confirmUser","chargeCode":{}}})", order ? 0 : 1);
     }
     return "{}";
+}
+
+std::string WebServer::receipt(std::map<std::string, std::string>& form) {
+    const auto order = openOrders_.find(form["orderid"]);
+    if (order == openOrders_.end()) return "unknown order";
+    order->second = static_cast<int>(std::min(leadingNumber(form["amount"], 10), kMostYuan));
+    return "ok";
 }
 
 /// Every server is the same world.

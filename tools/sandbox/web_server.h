@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 
 #include "sandbox/loopback.h"
 #include "sandbox/sandbox.h"
@@ -35,6 +34,7 @@ private:
     void compose(Exchange& exchange, const HttpFault& fault);
     std::string bodyFor(HttpRequest& request);
     std::string account(std::map<std::string, std::string>& form);
+    std::string receipt(std::map<std::string, std::string>& form);
     std::string serverList() const;
 
     Listener listener_;
@@ -43,7 +43,8 @@ private:
     Faults& faults_;
     std::vector<Exchange> exchanges_;
     std::vector<HttpRequest> requests_;
-    std::set<std::string> openOrders_;
+    /// With the yuan that the channel has reported for each.
+    std::map<std::string, int> openOrders_;
     int ordersIssued_ = 0;
 };
 

@@ -124,7 +124,7 @@ void LoginRewardView::askForRest() {
 /// with nothing. Counts frames.
 bool LoginRewardView::abandoned() {
     const bool canChoose = restCount > 0 && isFanZhuan == Choice::Free && std::ranges::any_of(cards_, &LoginCard::faceDown);
-    const bool stuck = !canChoose && !SendNetLoadingUI::getInstance().isShown();
+    const bool stuck = !canChoose && !SendNetLoadingUI::getInstance().isWaiting();
     framesUnanswered_ = stuck ? std::min(framesUnanswered_ + 1, kPatienceFrames) : 0;
     return framesUnanswered_ == kPatienceFrames;
 }

@@ -124,6 +124,7 @@ Rewards contentsOf(World& world, int code) {
         case kEnergyPotion: return {{kEnergy, 20}};
         case kSilverBag: return {{kSilver, 1000 * world.random.between(2, 8)}};
         case kGoldBag: return {{kGold, 10 * world.random.between(5, 15)}};
+        case kLuckySachet:
         case kWoodenBox:
         case kSilverBox:
         case kGoldenBox: return {treasure(world, kindOf(code).quality)};

@@ -51,11 +51,11 @@ void listAmounts(Session& session, Reader&) {
     session.reply(out);
 }
 
-void credit(Session& session) {
+void credit(Session& session, int yuan) {
     auto& state = session.world.state<RechargeState>();
-    const int gold = state.yuanPaid * kGoldPerYuan;
+    const int gold = yuan * kGoldPerYuan;
     const bool first = state.recharged == 0;
-    const Amount* offered = std::ranges::find(kAmounts, state.yuanPaid, &Amount::yuan);
+    const Amount* offered = std::ranges::find(kAmounts, yuan, &Amount::yuan);
     const int bonusPercent = first ? 100 : offered == std::end(kAmounts) ? 0 : offered->bonusPercent;
 
     state.recharged += gold;

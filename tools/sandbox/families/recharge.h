@@ -10,8 +10,6 @@ struct RechargeState {
 
     /// All the gold bought so far, without bonuses; it decides the VIP level.
     int recharged = 0;
-    /// What the next confirmed order is worth. Only the channel knows that, so whoever plays the channel says.
-    int yuanPaid = 30;
 };
 
 /// Whether the first recharge is still open, its gifts and its silver.
