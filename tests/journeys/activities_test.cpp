@@ -104,10 +104,14 @@ TEST_F(ActivityJourney, EachTierListIsAskedForAndClaimedInItsOwnWay) {
     };
     enterList();
     for (const Case& each : {
-             Case{"累计充值", CMD_ACTION_CONSUME_VIEW_CONTENT, "00000001", CMD_ACTION_CONSUME_GET_AWARD, "累计充值300金币", "00000047"},
-             Case{"消费返利", CMD_ACTION_CONSUME_VIEW_CONTENT, "00000002", CMD_ACTION_CONSUME_GET_AWARD, "累计消费100金币", "00000051"},
-             Case{"商城常客", CMD_ACTION_CONSUME_VIEW_CONTENT, "00000003", CMD_ACTION_CONSUME_GET_AWARD, "累计购买1次", "00000065"},
-             Case{"旅人之礼", CMD_ACTION_VIEW_REGIST_AWARD, "", CMD_ACTION_CHOOSE_REGIST_AWARD, "阅历达到1级", "0000006f"},
+             Case{"累计充值", CMD_ACTION_CONSUME_VIEW_CONTENT, "00000001", CMD_ACTION_CONSUME_GET_AWARD,
+                  "累计充值300金币", "00000047"},
+             Case{"消费返利", CMD_ACTION_CONSUME_VIEW_CONTENT, "00000002", CMD_ACTION_CONSUME_GET_AWARD,
+                  "累计消费100金币", "00000051"},
+             Case{"商城常客", CMD_ACTION_CONSUME_VIEW_CONTENT, "00000003", CMD_ACTION_CONSUME_GET_AWARD, "累计购买1次",
+                  "00000065"},
+             Case{"旅人之礼", CMD_ACTION_VIEW_REGIST_AWARD, "", CMD_ACTION_CHOOSE_REGIST_AWARD, "阅历达到1级",
+                  "0000006f"},
          }) {
         SCOPED_TRACE(each.name);
         openActivity(each.name);

@@ -141,7 +141,8 @@ TEST_F(ShopJourney, APaymentThatDoesNotGoThroughBringsNoGold) {
     EXPECT_THAT(channel().payments, SizeIs(2));
     EXPECT_EQ(player().gold, 8000);
 
-    receive(TYPE_VALUEADD, CMD_VIEW_CHARGE, "00 00 00000000 00000002 00000001 00000000 00000000 00000002 7fffffff 00000000");
+    receive(TYPE_VALUEADD, CMD_VIEW_CHARGE,
+            "00 00 00000000 00000002 00000001 00000000 00000000 00000002 7fffffff 00000000");
     tapBeside("0  元", "购买");
     tapBeside("2147483647  元", "购买");
     EXPECT_THAT(paymentForms(), SizeIs(2)) << "an impossible amount is not ordered";

@@ -47,7 +47,7 @@ void ExerciseTip::entered() {
 void ExerciseTip::build(Scope& ui) {
     topBar().hideBtns();
     ui.panel("活动");
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.backButton().onTap([] { navigator().setCurrentView(ExerciseUIView::getInstance()); });
     ui.innerFrame(kFrame);
     if (const auto* activity = std::get_if<ActivityRecord>(&data)) buildDetail(ui, *activity);

@@ -41,7 +41,7 @@ void ExerciseUIView::build(Scope& ui) {
     isOpen = false;
     topBar().hideBtns();
     ui.panel("活动");
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.innerFrame({25, 296, 590, 608});
     ui.rows({23, 310, 594, 580}, 186).show(arr, buildBanner);
 }

@@ -26,8 +26,8 @@ ExerciseHandler::ExerciseHandler() : MessageHanlder(TYPE_ACTION, Overlay::Hide) 
         VipUIView::getInstance().UpdateSev(standing);
     });
 
-    onReply<ListRecord<ActivityRecord>>(
-        CMD_ACTION_VIEW_MESSAGE, [](auto list) { ExerciseUIView::getInstance().show(std::move(list.entries)); });
+    onReply<ListRecord<ActivityRecord>>(CMD_ACTION_VIEW_MESSAGE,
+                                        [](auto list) { ExerciseUIView::getInstance().show(std::move(list.entries)); });
     answerTiers<TierListKind::Content>(CMD_ACTION_VIEW_CONTENT, CMD_ACTION_GET_AWARD);
     answerTiers<TierListKind::Consumption>(CMD_ACTION_CONSUME_VIEW_CONTENT, CMD_ACTION_CONSUME_GET_AWARD);
     answerTiers<TierListKind::Registration>(CMD_ACTION_VIEW_REGIST_AWARD, CMD_ACTION_CHOOSE_REGIST_AWARD);
@@ -45,8 +45,9 @@ void ExerciseHandler::answerTiers(int listCommand, int claimCommand) {
 
 void ExerciseHandler::answerLoginReward() {
     onReply<BoolRecord>(CMD_ACTION_CHECK_LOGIN_AWARD, [](BoolRecord waiting) { HomeGreeting::checked(waiting.value); });
-    onReply<LoginBoardRecord>(CMD_ACTION_VIEW_LOGIN_AWARD,
-                              [](const LoginBoardRecord& board) { LoginRewardView::getInstance().initIconInfo(board); });
+    onReply<LoginBoardRecord>(CMD_ACTION_VIEW_LOGIN_AWARD, [](const LoginBoardRecord& board) {
+        LoginRewardView::getInstance().initIconInfo(board);
+    });
     onReply<LoginChoiceRecord>(CMD_ACTION_CHOOSE_LOGIN_AWARD, [](const LoginChoiceRecord& choice) {
         LoginRewardView::getInstance().setIconInfo(choice);
     });

@@ -123,7 +123,8 @@ void LoginRewardView::askForRest() {
 /// Whether the player has nothing to tap and the wait for the server is over: a request was refused, lost, or answered
 /// with nothing. Counts frames.
 bool LoginRewardView::abandoned() {
-    const bool canChoose = restCount > 0 && isFanZhuan == Choice::Free && std::ranges::any_of(cards_, &LoginCard::faceDown);
+    const bool canChoose =
+        restCount > 0 && isFanZhuan == Choice::Free && std::ranges::any_of(cards_, &LoginCard::faceDown);
     const bool stuck = !canChoose && !SendNetLoadingUI::getInstance().isWaiting();
     framesUnanswered_ = stuck ? std::min(framesUnanswered_ + 1, kPatienceFrames) : 0;
     return framesUnanswered_ == kPatienceFrames;

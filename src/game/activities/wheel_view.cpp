@@ -63,7 +63,7 @@ void LotteryUIView::runMov(std::vector<DrawnPrizeRecord> prizes) {
 void LotteryUIView::build(Scope& ui) {
     topBar().hideBtns();
     ui.panel("幸运转盘");
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.innerFrame({25, 281, 590, 650});
     ui.icon("139.png").at({25, 281});
     buildSlots(ui);

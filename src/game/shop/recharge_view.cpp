@@ -52,7 +52,7 @@ void ChongUIView::entered() {
 
 void ChongUIView::build(Scope& ui) {
     ui.panel("充值");
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.backButton().onTap([] { navigator().back(); });
     ui.innerFrame({25, 280, 590, 588});
     if (!chongArr) return;

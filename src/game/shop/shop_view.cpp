@@ -69,7 +69,7 @@ void WebShopUIView::entered() {
 
 void WebShopUIView::build(Scope& ui) {
     ui.panel("商城");
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.innerFrame({25, 338, 590, 500});
     if (waiting_) return;
 

@@ -67,7 +67,7 @@ std::string VipUIView::nextLevelLine() const {
 void VipUIView::build(Scope& ui) {
     topBar().hideBtns();
     ui.panel("vip特权");
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.backButton().onTap([] { navigator().back(); });
     ui.icon("119.png").centredAt({320, 306});
     line_ = ui.label("", F25).fitted(570).centredAt({320, 306});
@@ -86,7 +86,7 @@ void VipUIView::build(Scope& ui) {
 
 void VipUIView::showStanding() {
     line_->setText(nextLevelLine());
-    for (int level = 0; VipData* block : blocks_) block->setBg(++level == DLev);
+    for (int level = 0; VipData * block : blocks_) block->setBg(++level == DLev);
 }
 
 }  // namespace talvero
