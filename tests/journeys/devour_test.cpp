@@ -50,6 +50,7 @@ TEST_F(PetDevourJourney, TheBestPillIsUsedUnlessThePlayerSaysOtherwise) {
     tap(kPillSlot);
     tapButton("购买");
     EXPECT_FALSE(seesButton("确认"));
+    EXPECT_EQ(screen(), "WebShopUIView");
 }
 
 TEST_F(PetDevourJourney, GoingWithoutAPillOutlastsThePickerButNotTheVisit) {
