@@ -73,6 +73,50 @@ TEST_F(PackJourney, EachTabShowsItsKindAndItsActions) {
     EXPECT_TRUE(sees("公会令")) << "the pack reopens on its last tab";
 }
 
+TEST_F(PackJourney, RowsLeadToTheCreatureScreensAndBack) {
+    openWith({{kRabbit}, {30000101}}, "契兽");
+    const auto comeBackFrom = [this](std::string_view expected) {
+        EXPECT_EQ(screen(), expected);
+        tapButton("33.png");
+        ASSERT_EQ(screen(), "PackUIView");
+    };
+    tapButton("35.jpg");
+    comeBackFrom("PeiYangView");
+    tapText("古籍");
+    tap(kFirstIcon);
+    tapButton("吞噬");
+    EXPECT_TRUE(sees("古籍吞噬"));
+    comeBackFrom("OldBookUIView");
+    tapText("碎片");
+    tap(kFirstIcon);
+    EXPECT_THAT(sent(TYPE_PACK, CMD_PET_INFO), ElementsAre(wire("0098bdf5")));
+    EXPECT_TRUE(seesPart("跳跳兔"));
+    comeBackFrom("AttributeView");
+}
+
+TEST_F(PackJourney, PropsOpenTheirFeatures) {
+    const struct {
+        int code;
+        std::string screen;
+    } props[] = {{content::kJuniorPill, "PhagocytosisUIView"},
+                 {content::kCultivationPill, "PeiYangView"},
+                 {content::kChatHorn, "ChatView"},
+                 {content::kLadderToken, "HightLadderUIView"},
+                 {content::kSummonStone, "HuanLingView"},
+                 {content::kWheelTicket, "LotteryUIView"},
+                 {content::kBossToken, "TowerUIView"},
+                 {content::kBlueStone, "TowerUIView"}};
+    openWith({}, "道具");
+    for (const auto& prop : props) {
+        push([&](sandbox::Session& session) { session.grant({prop.code, 1}); });
+        tapButton("38.jpg");
+        EXPECT_EQ(screen(), prop.screen);
+        push([&](sandbox::Session& session) { session.removeItem(owner().items.front().id); });
+        openPack(nullptr);
+    }
+    EXPECT_EQ(sent(TYPE_HUANLING, C_VIEW_CALL).size(), 1u) << "the summon screen opened on its resonance tab";
+}
+
 TEST_F(PackJourney, NewcomersStandLastUntilSortedAndLocksTakeHold) {
     openWith({{kBow}, {kShield}}, "古物");
     push([](sandbox::Session& session) { session.grant({kPot, 1}); });

@@ -88,7 +88,6 @@ Writer itemRecord(const Player& owner, const Item& item) {
 std::string wearerText(const Player& owner, const Item& item) {
     const Creature* wearer = owner.wearerOf(item.id);
     if (!wearer) return "";
-    // An item counts as worn only when the text has a name behind a dot.
     return wearer->isMain ? "主角·" + wearer->name : wearer->name;
 }
 
