@@ -26,7 +26,7 @@ void addStanding(Scope& row, const LadderStanding& standing, double x) {
 
 }  // namespace
 
-void buildPlayerRow(Scope& row, const LadderElement& element, Action pictureTapped) {
+void buildLadderElement(Scope& row, const LadderElement& element, Action pictureTapped) {
     const LadderRowRecord& other = element.record;
     row.icon("9.jpg");
     row.creature(other.iconID, other.quality).at({86, 10}).onTap(std::move(pictureTapped));
@@ -44,7 +44,7 @@ void buildPlayerRow(Scope& row, const LadderElement& element, Action pictureTapp
     }
 }
 
-void buildSelfRow(Scope& row, const LadderSelfRecord& self) {
+void buildSelfRankElement(Scope& row, const LadderSelfRecord& self) {
     row.icon("11.jpg");
     addStanding(row, self, 90);
     row.label(std::to_string(self.curIntegrate)).at({341, 13});
@@ -52,7 +52,7 @@ void buildSelfRow(Scope& row, const LadderSelfRecord& self) {
     addRowButton(row, "刷新", [] { HighLadderHandler::getInstance().sendOpenLadder(); });
 }
 
-void buildRewardRow(Scope& row, const LadderRewardRecord& reward) {
+void buildLRewardElement(Scope& row, const LadderRewardRecord& reward) {
     row.icon("12.jpg");
     row.item(reward.imageID, GameConfig::VIOLET_COLOR).at({11, 10});
     row.label(reward.towerName).fitted(290).at({125, 15});

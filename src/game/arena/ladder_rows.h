@@ -19,8 +19,9 @@ struct LadderElement {
     Kind type;
 };
 
-void buildPlayerRow(Scope& row, const LadderElement& element, Action pictureTapped);
-void buildSelfRow(Scope& row, const LadderSelfRecord& self);
-void buildRewardRow(Scope& row, const LadderRewardRecord& reward);
+// The rows: another player, the player, and a reward.
+void buildLadderElement(Scope& row, const LadderElement& element, Action pictureTapped);
+void buildSelfRankElement(Scope& row, const LadderSelfRecord& self);
+void buildLRewardElement(Scope& row, const LadderRewardRecord& reward);
 
 }  // namespace talvero

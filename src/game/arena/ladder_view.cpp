@@ -90,9 +90,9 @@ void HightLadderUIView::buildLadderTab(Scope& page) {
     const std::vector<LadderElement> others = listPlayers(data);
     const std::size_t own = others.size() - data.belows.size();
     RowList& list = page.rows(kList, kRowPitch).showRows(others.size() + 1, [=, this](Scope& row, std::size_t index) {
-        if (index == own) return buildSelfRow(row, data.selfInfo);
+        if (index == own) return buildSelfRankElement(row, data.selfInfo);
         const LadderElement& element = others[index < own ? index : index - 1];
-        buildPlayerRow(row, element, [this, other = element.record] { showPlayerMenu(other); });
+        buildLadderElement(row, element, [this, other = element.record] { showPlayerMenu(other); });
     });
     page.iconButton("4.png").at({412, 280}).onTap([&list, own] {
         list.setContentY(-kRowPitch * static_cast<double>(own));
@@ -102,7 +102,7 @@ void HightLadderUIView::buildLadderTab(Scope& page) {
 void HightLadderUIView::buildRewardTab(Scope& page) {
     buildInfoStrip(page, 425);
     page.button("刷新").at({473, 343}).onTap([] { HighLadderHandler::getInstance().sendUpdateIntegrate(); });
-    page.rows(kList, kRowPitch).show(*rewards_, buildRewardRow);
+    page.rows(kList, kRowPitch).show(*rewards_, buildLRewardElement);
 }
 
 // It leaves the rest of the screen usable, so it is no `ActionMenu`.

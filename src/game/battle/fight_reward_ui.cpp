@@ -21,8 +21,9 @@ void FightRewardUI::build(Scope& ui) {
     ui.picture(roleUrl(data.urlID)).anchoredAt({0, 1}, {0, 30});
     ui.icon("40.png");
 
-    const GTextField& npcName = ui.label(data.name, F9).at({28, 20});
-    ui.label(data.talkDesp, F10).wrapped(500).at({npcName.bounds().right() + 8, 18});
+    const GTextField& npcName = ui.label(data.name, F9).fitted(220).at({28, 20});
+    const double talkX = npcName.bounds().right() + 8;
+    ui.label(data.talkDesp, F10).wrapped(std::min(500.0, 616 - talkX)).at({talkX, 18});
     const std::string values[] = {fmt::format("{}/{}", data.curFightCounts, data.maxFightCounts),
                                   std::to_string(data.consumeLife), std::to_string(data.money),
                                   std::to_string(data.experience)};

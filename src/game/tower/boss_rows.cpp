@@ -18,7 +18,7 @@ int secondsLeft(int seconds, Millis receivedAt) {
     return std::max(0, saturate(seconds - (timers().now() - receivedAt) / 1s));
 }
 
-void buildBossRow(Scope& row, const TowerBossListRecord& boss, Millis receivedAt) {
+void buildBOSSData(Scope& row, const TowerBossListRecord& boss, Millis receivedAt) {
     row.icon("128.png");
     row.creature(boss.Headimage, boss.Quality).at({11, 11});
     row.label(fmt::format("Lv{}", boss.BossLev1)).fitted(76).at({123, 16});
@@ -31,7 +31,7 @@ void buildBossRow(Scope& row, const TowerBossListRecord& boss, Millis receivedAt
     row.button("进入").at({426, 67}).onTap([id = boss.id] { TowerHandler::getInstance().GotoBOSSUI(id); });
 }
 
-void buildDamageRow(Scope& row, const TowerDamageRecord& fighter) {
+void buildBossTowerData(Scope& row, const TowerDamageRecord& fighter) {
     row.icon("136.png");
     row.add<DigitNumber>(iconUrl("127.png"), fighter.top).topCentreAt({58, 20});
     row.label(fighter.name).fitted(190).at({122, 15});

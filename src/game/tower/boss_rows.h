@@ -13,8 +13,8 @@ std::string bossClock(int seconds);
 int secondsLeft(int seconds, Millis receivedAt);
 
 /// An event in the hub's list.
-void buildBossRow(Scope& row, const TowerBossListRecord& boss, Millis receivedAt);
+void buildBOSSData(Scope& row, const TowerBossListRecord& boss, Millis receivedAt);
 /// A player in an event's damage ranking.
-void buildDamageRow(Scope& row, const TowerDamageRecord& fighter);
+void buildBossTowerData(Scope& row, const TowerDamageRecord& fighter);
 
 }  // namespace talvero

@@ -73,8 +73,8 @@ void BossTowerUIView::buildBosses(Scope& ui) const {
     scene.setClip(Rect{5, 0, 575, 226});
     scene.icon("125.jpg");
     scene.icon("138.png").at({3, 159});
-    scene.add<Role>(RolePojo{200, 150, roleUrl(ObjInfo.boss2.Picture), 0.8});
-    scene.add<Role>(RolePojo{100, 230, roleUrl(ObjInfo.boss1.Picture), 0.5});
+    scene.add<Role>(RolePojo{215, 156, roleUrl(ObjInfo.boss2.Picture), 0.58});
+    scene.add<Role>(RolePojo{85, 156, roleUrl(ObjInfo.boss1.Picture), 0.44});
     scene.icon("152.png").at({330, 43});
 
     addLifeBar(ui, ObjInfo.boss2).at({35, 286});
@@ -117,7 +117,7 @@ void BossTowerUIView::buildChallengeButton() {
 
 void BossTowerUIView::buildRanking(Scope& ui) const {
     if (own_) buildOwnDamage(ui, *own_);
-    ui.rows(own_ ? Rect{34, 688, 570, 225} : Rect{34, 593, 570, 317}, 95).show(others_, buildDamageRow);
+    ui.rows(own_ ? Rect{34, 688, 570, 225} : Rect{34, 593, 570, 317}, 95).show(others_, buildBossTowerData);
 }
 
 void BossTowerUIView::confirmChallenge() const {

@@ -10,7 +10,7 @@
 namespace talvero {
 namespace {
 
-void buildRankRow(Scope& row, const TowerRankRecord& climber) {
+void buildTopData(Scope& row, const TowerRankRecord& climber) {
     row.icon("135.png");
     row.add<DigitNumber>(iconUrl("127.png"), climber.top).topCentreAt({60, 20});
     row.label(climber.name).fitted(225).at({120, 15});
@@ -29,7 +29,7 @@ void TowerTopUIView::build(Scope& ui) {
     ui.icon("119.png").at({24, 275});
     ui.label(data.TopMyStr).fitted(570).at({34, 285});
     ui.innerFrame({24, 330, 590, 608});
-    ui.rows({36, 340, 570, 580}, 92).show(data.TopInfo, buildRankRow);
+    ui.rows({36, 340, 570, 580}, 92).show(data.TopInfo, buildTopData);
 }
 
 }  // namespace talvero

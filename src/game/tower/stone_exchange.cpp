@@ -16,7 +16,7 @@ void ExchangeTip::setData(const StoneExchangeRecord& goods) {
           .onConfirm = [id = goods.id](int count) { TowerHandler::getInstance().sendExchange(id, count); }});
 }
 
-void buildExchangeRow(Scope& row, const StoneExchangeRecord& goods) {
+void buildExchangeData(Scope& row, const StoneExchangeRecord& goods) {
     const auto offer = [goods] { ExchangeTip::getInstance().setData(goods); };
     row.icon("129.png");
     row.item(goods.icon, goods.Quality, goods.code).at({11, 11}).onTap(offer);

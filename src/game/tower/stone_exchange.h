@@ -12,6 +12,7 @@ public:
     void setData(const StoneExchangeRecord& goods);
 };
 
-void buildExchangeRow(Scope& row, const StoneExchangeRecord& goods);
+/// A row of the exchange tab.
+void buildExchangeData(Scope& row, const StoneExchangeRecord& goods);
 
 }  // namespace talvero

@@ -110,7 +110,7 @@ void TowerUIView::buildTowerTab(Scope& page) {
     page.icon("159.png").at({23, 330});
     page.label(fmt::format("{} - {}", info.BestLayer, info.BestNpc)).fitted(110).at({330, 355});
     page.label(std::to_string(info.Allstar)).fitted(110).at({480, 355});
-    page.label(fmt::format("{} / {}", info.Curnum, info.MaxNum)).fitted(64).at({535, 715});
+    page.label(fmt::format("{} / {}", info.Curnum, info.MaxNum)).fitted(64).at({533, 715});
     page.label(fmt::format("根据以往成绩，可以自动挑战至{}层", info.autoCeng), F23).fitted(322).at({106, 779});
     page.label("自动挑战可以获得奖励和触发BOSS", F23).at({106, 802});
 
@@ -133,7 +133,7 @@ void TowerUIView::buildBossTab(Scope& page) {
         .at({360, 350});
     if (bosses_.rows.empty()) page.label("     尚未有玩家发现BOSS\n挑战通天塔有机会发现BOSS", F44).at({100, 400});
     page.rows(kList, kRowPitch).show(bosses_.rows, [this](Scope& row, const TowerBossListRecord& boss) {
-        buildBossRow(row, boss, bossesReceivedAt_);
+        buildBOSSData(row, boss, bossesReceivedAt_);
     });
 }
 
@@ -141,7 +141,7 @@ void TowerUIView::buildExchangeTab(Scope& page) {
     page.icon("128.jpg").at(kHeader);
     purpleCount_ = page.label(std::to_string(stones_.zi)).fitted(100).at({230, 350});
     blueCount_ = page.label(std::to_string(stones_.lan)).at({380, 350});
-    page.rows(kList, kRowPitch).show(ExchangeInfo, buildExchangeRow);
+    page.rows(kList, kRowPitch).show(ExchangeInfo, buildExchangeData);
 }
 
 }  // namespace talvero

@@ -43,17 +43,17 @@ void hubScene(Canvas& c) {
     c.paint({192, 19, 384, 42}, plate());
     c.paint({204, 19, 100, 42}, caption("最好成绩", {.size = 22}));
     c.paint({422, 25, 30, 30}, stars());
-    c.paint({420, 379, 168, 42}, plate());
-    c.paint({428, 379, 100, 42}, caption("挑战次数", {.size = 22}));
+    c.paint({398, 379, 180, 42}, plate());
+    c.paint({408, 379, 100, 42}, caption("挑战次数", {.size = 22}));
     c.paint({18, 432, 556, 78}, well(kCream));
     c.emoji("⚔️", {50, 471}, 40);
 }
 
 Painter chest(bool open) {
     return [=](Canvas& c) {
-        const Box body(45, 150, 150, 74), lid(41, open ? 76 : 104, 158, 50);
-        if (!open) c.paint(around({120, 150}, 200, 200), halo());
-        if (open) c.fill(Box(50, 120, 140, 34), kInk);
+        const Box body(45, 90, 150, 74), lid(41, open ? 16 : 44, 158, 50);
+        if (!open) c.paint(around({120, 94}, 188, 188), halo());
+        if (open) c.fill(Box(50, 60, 140, 34), kInk);
         for (const Box part : {body, lid}) {
             c.clipped(rounded(part, 12), [&](Canvas&) {
                 c.fill(part, sheen(part, open ? kWood.lighter(0.15) : kRed));
@@ -93,8 +93,8 @@ void towerTable(Pack& pack) {
     pack.add(icon("65.png"), {190, 148},
              layers({plate(kInk.alpha(0.85)), at({8, 8, 174, 34}, heading("增益", kGold))}));
     for (const int image : {content::kChestImage, content::kOpenChestImage}) {
-        pack.sheet(fmt::format("role/c{}.bpng", image), {240, 250}, {120, 228},
-                   chest(image == content::kOpenChestImage), Point(45, 80));
+        pack.sheet(fmt::format("role/c{}.bpng", image), {240, 190}, {120, 168},
+                   chest(image == content::kOpenChestImage), Point(45, 20));
     }
 
     pack.add(icon("124.jpg"), {570, 54}, plate());

@@ -43,8 +43,8 @@ void raiseOthersBoss(World& world) {
         raiseBoss(world, world.random.pick(world.others), world.player.level + world.random.between(-2, 5));
     event.endsAt -= world.random.between(0, kEventSeconds / 2);
     for (int i = 0; i < 6; ++i) {
-        const int share = event.escort.maxLife * world.random.between(4, 14) / 100;
-        event.suffer(world.random.pick(world.others), share, world.now);
+        const Player& fighter = world.random.pick(world.others);
+        event.suffer(fighter, event.escort.maxLife / 400 * fighter.level + world.random.between(1, 99), world.now);
     }
 }
 
