@@ -62,7 +62,8 @@ void addChapters(std::vector<Stage>& stages) {
     for (int chapter = 0; chapter < std::ssize(content::kChapters); ++chapter) {
         const Chapter& land = content::kChapters[chapter];
         for (int i = 0; i < std::ssize(land.stages); ++i) {
-            const int level = 1 + static_cast<int>(stages.size()) * 5 / 2;
+            const int before = static_cast<int>(stages.size());
+            const int level = 1 + before * (before + 18) / 16;
             const auto foesByRoom = i == 0 ? std::vector{1, 1} : i < 3 ? std::vector{2, 1} : std::vector{3, 2, 1};
             stages.push_back(makeStage(
                 {10 * chapter + 11 + i, land.stages[i], content::kStageSpots[i], level, foesByRoom, land.grounds},

@@ -80,12 +80,10 @@ void FightSuccsessfullUI::init(bool victory, Action callback) {
 void FightSuccsessfullUI::build(Scope& ui) {
     const auto urls = isSuccesssfull ? std::vector{iconUrl("5.png"), iconUrl("6.png"), iconUrl("7.png")}
                                      : std::vector{iconUrl("17.png"), iconUrl("8.png"), iconUrl("15.png")};
-    ui.loadAll(urls, [this, &ui](const std::vector<LoadFile>& files) {
-        place(ui, files[0].picture, files[1].picture, files[2].picture);
-    });
+    ui.loadAll(urls, [this, &ui, urls](const std::vector<LoadFile>&) { place(ui, urls[0], urls[1], urls[2]); });
 }
 
-void FightSuccsessfullUI::place(Scope& ui, const Picture& light, const Picture& stripe, const Picture& title) {
+void FightSuccsessfullUI::place(Scope& ui, const std::string& light, const std::string& stripe, const std::string& title) {
     constexpr Point kCentre{320, 380};
     ui.setMouseEnable(true, false);
     GBitmap& rays = ui.picture(light).centredAt(kCentre);

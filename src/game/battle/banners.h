@@ -69,7 +69,7 @@ public:
 
 private:
     void build(Scope& ui) override;
-    void place(Scope& ui, const Picture& light, const Picture& stripe, const Picture& title);
+    void place(Scope& ui, const std::string& light, const std::string& stripe, const std::string& title);
     void dismiss();
 
     bool isSuccesssfull = false;

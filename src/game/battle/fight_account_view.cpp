@@ -32,7 +32,7 @@ void accountElement(Scope& row, const BattleTeamRow& creature, bool isSuccess) {
 
 void showGain(Scope& ui, Point place, std::string_view picture, const std::string& text) {
     ui.icon(picture).centredAt(place);
-    ui.label(text, F8).fitted(166).anchoredAt({0, 0.5}, place + Point{16, 0});
+    ui.label(text, F8).fitted(160).anchoredAt({0, 0.5}, place + Point{16, 0});
 }
 
 void showRewards(Scope& ui, const BattleResult& result) {
@@ -46,8 +46,8 @@ void showRewards(Scope& ui, const BattleResult& result) {
     }
     // More than three drops need the whole row, and the two lines move up beside the title.
     const bool crowded = result.drops.size() > 3;
-    showGain(ui, crowded ? Point{214, 684} : Point{420, 758}, "233.png", fmt::format("银币  {}", result.dropMoney));
-    showGain(ui, crowded ? Point{420, 684} : Point{420, 806}, "75.png", fmt::format("阅历  {}", result.dropExp));
+    showGain(ui, crowded ? Point{214, 684} : Point{414, 758}, "233.png", fmt::format("银币  {}", result.dropMoney));
+    showGain(ui, crowded ? Point{420, 684} : Point{414, 806}, "75.png", fmt::format("阅历  {}", result.dropExp));
 }
 
 void showAdvice(Scope& ui, BaseView* wayBack) {

@@ -14,7 +14,7 @@ Painter digitStrip(std::array<int, 11> edges, Color color) {
     return [=](Canvas& c) {
         for (int digit = 0; digit < 10; ++digit) {
             c.text(std::to_string(digit), {(edges[digit] + edges[digit + 1]) / 2.0, c.height() * 0.47},
-                   {.size = c.height() * 1.02, .color = kWhite, .outline = color.darker(0.7), .foot = color});
+                   {.size = c.height() * 1.02, .color = kWhite, .outline = kRed.darker(0.6), .foot = color});
         }
     };
 }
@@ -63,7 +63,7 @@ void levelUpLabels(Canvas& c) {
 }  // namespace
 
 void battleTable(Pack& pack) {
-    pack.add(icon("10.png"), {355, 46}, digitStrip({0, 35, 64, 102, 138, 173, 210, 245, 281, 318, 355}, rgb(0xFF4530)));
+    pack.add(icon("10.png"), {355, 46}, digitStrip({0, 35, 64, 102, 138, 173, 210, 245, 281, 318, 355}, rgb(0xFFD2BC)));
     pack.add(icon("42.png"), {475, 60}, digitStrip({0, 45, 81, 132, 181, 229, 280, 327, 377, 427, 475}, kGold));
     for (const auto& [number, emoji, tone] : {std::tuple(content::kBurnIcon, "🔥", kRed),
                                               {content::kPoisonIcon, "☠️", kJade},

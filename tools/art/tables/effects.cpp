@@ -72,20 +72,27 @@ Animation comet(Color color, std::string emoji) {
     };
 }
 
-/// Light gathers behind the figure, inside a turning seal.
+/// Light gathers around the figure, inside a turning seal.
 Animation gathering(Color color, std::string emoji) {
     const Animation seal = [=](Canvas& c, double t) {
         const double swell = std::sin(kPi * (0.08 + 0.88 * t)), radius = c.radius() * (0.9 - 0.25 * t);
         c.faded(swell, [&](Canvas&) {
             c.turned(c.centre(), t * 2, {1, 1}, [&](Canvas&) {
-                c.faded(0.45, halo(color));
+                for (int ray = 0; ray < 16; ++ray) {
+                    const Point way = polar(kTurn * ray / 16, c.radius());
+                    c.fill(leaf(c.centre() + way * 0.55, c.centre() + way, ray % 2 ? 5 : 10), color.alpha(0.7));
+                }
                 c.stroke(circle(c.centre(), radius), color.alpha(0.5), 9);
                 c.stroke(circle(c.centre(), radius), color.lighter(0.7), 3);
                 c.stroke(starShape(c.centre(), radius, radius * 0.76, 8), color.lighter(0.5), 2.5);
             });
         });
     };
-    return together({seal, effect(Motion::kVortex, color, emoji), effect(Motion::kRise, color)});
+    // Faint in the middle, where the figure has to show through.
+    const Animation whirl = [vortex = effect(Motion::kVortex, color, emoji)](Canvas& c, double t) {
+        c.faded(0.55, [&](Canvas&) { vortex(c, t); });
+    };
+    return together({seal, whirl, shockwave(color, 0.78)});
 }
 
 struct Magic {

@@ -7,7 +7,7 @@ namespace {
 
 void colorBlocks(Canvas& c) {
     // An empty bar, energy, dimming, a full bar, nothing, excess, the login backdrop, black.
-    const Color blocks[] = {rgb(0xB4C49A), rgb(0xFAD24B), rgb(0x140C08).alpha(0.66),
+    const Color blocks[] = {rgb(0x7C8668), rgb(0xFAD24B), rgb(0x140C08).alpha(0.66),
                             rgb(0x6FCB4A), kClear,        rgb(0xF0705A),
                             rgb(0x3A2214), rgb(0x000000)};
     int x = 0;

@@ -6,7 +6,7 @@ namespace talvero::sandbox {
 namespace {
 
 constexpr int kFoughtStory = 2;
-constexpr int kHeroesLevel = 60, kFoesLevel = 52;
+constexpr int kHeroesLevel = 60, kFoesLevel = 47;
 
 /// Borrowed heroes fight beside the newcomer, to show what a fight can look like.
 Side borrowedHeroes(const Player& player) {

@@ -12,10 +12,10 @@ constexpr int kRounds = 20;
 constexpr int kRow = 3;
 constexpr int kMissPercent = 9, kCriticalPercent = 18, kStatusPercent = 40;
 /// An ultimate skill takes this much rage; every move made and every blow taken adds one.
-constexpr int kFullRage = 3;
+constexpr int kFullRage = 4;
 
 struct Warrior : Combatant {
-    int rage = 1;
+    int rage = 0;
     /// A wound makes blows hurt more, a spell weakens the bearer's own. Either may wear off with the next blow.
     int wound = 0;
     int spell = 0;
@@ -54,6 +54,10 @@ public:
         : fight_{.own = own, .foes = foes, .moves = {}}, own_(muster(own)), foes_(muster(foes)), dice_(seed) {}
 
     Fight run() {
+        // Uneven rage spreads the ultimates over the rounds.
+        for (Party* party : {&own_, &foes_}) {
+            for (Warrior& warrior : *party) warrior.rage = roll(kFullRage + 1);
+        }
         for (int round = 1; round <= kRounds; ++round) {
             for (int place = 0; place < std::ssize(own_); ++place) {
                 move(round, true, place);
