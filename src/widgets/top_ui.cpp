@@ -32,7 +32,7 @@ TopUI::TopUI(const Dialog& dialog) : topWidth_(dialog.topWidth) {
     // However long the server's text is, the buttons stay on the screen.
     constexpr double kFoot = 70, kLowestButtons = AppConfig::AppH - kFoot;
     desptxt->setClip(Rect{0, 0, AppConfig::AppW, kLowestButtons - kButtonGap - desptxt->y()});
-    setBtnsPosy(desptxt->bounds().bottom() + kButtonGap);
+    setBtnsPosy(dialog.btnsPosy ? *dialog.btnsPosy : desptxt->bounds().bottom() + kButtonGap);
     frame({topWidth_, leftBtn->y() + kFoot});
     setPosition({dialog.posx ? *dialog.posx : x(), dialog.posy ? *dialog.posy : y()});
 }

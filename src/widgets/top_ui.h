@@ -20,6 +20,8 @@ struct Dialog {
     int topWidth = 370;
     /// Centred on the surface unless given.
     std::optional<int> posx, posy;
+    /// The buttons follow the body unless given.
+    std::optional<int> btnsPosy;
     /// The item between the title and the body.
     std::optional<ItemIconRecord> image;
     std::string leftBtnUrl = "27.png", rightBtnUrl = "27.png";

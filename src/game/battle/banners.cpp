@@ -83,7 +83,8 @@ void FightSuccsessfullUI::build(Scope& ui) {
     ui.loadAll(urls, [this, &ui, urls](const std::vector<LoadFile>&) { place(ui, urls[0], urls[1], urls[2]); });
 }
 
-void FightSuccsessfullUI::place(Scope& ui, const std::string& light, const std::string& stripe, const std::string& title) {
+void FightSuccsessfullUI::place(Scope& ui, const std::string& light, const std::string& stripe,
+                                const std::string& title) {
     constexpr Point kCentre{320, 380};
     ui.setMouseEnable(true, false);
     GBitmap& rays = ui.picture(light).centredAt(kCentre);

@@ -53,14 +53,13 @@ std::optional<Dialog> rewardDialog(const StageButtonRecord& stage) {
 
 void showStageDialogs(const StageButtonRecord& stage, Action enter) {
     const std::optional<Dialog> reward = rewardDialog(stage);
-    TopUI& question = TopUIControl::getInstance().init(
-        {.desp = "确定进入？", .leftBtnText = "确定", .leftCHandler = std::move(enter), .rightBtnText = "取消"},
-        reward);
-    question.setDespPosx(114).setBtnsPosy(140);
-    // The buttons stand lower than the dialog had put them, so it needs a taller background.
-    question.remove(question.children().front());
-    question.frame({370, 214});
-    if (reward) question.setY(kQuestionY);
+    const Dialog question{.desp = "确定进入？",
+                          .leftBtnText = "确定",
+                          .leftCHandler = std::move(enter),
+                          .rightBtnText = "取消",
+                          .posy = reward ? std::optional(kQuestionY) : std::nullopt,
+                          .btnsPosy = 140};
+    TopUIControl::getInstance().init(question, reward).setDespPosx(114);
 }
 
 }  // namespace talvero
