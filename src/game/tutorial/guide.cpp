@@ -33,7 +33,7 @@ void pulseGlow(Scope& ui, GBitmap& card) {
 void Guide::resume(int storedStep) {
     if (storedStep == 0) return LoginHandler::getInstance().sendGuideBeginTalk();
     if (storedStep == 1) return LoginHandler::getInstance().sendGuideFight();
-    if (storedStep >= 2) beginGuide(std::max(storedStep + 1, kFirstPhase));
+    if (storedStep >= 2 && storedStep < kLastPhase) beginGuide(std::max(storedStep + 1, kFirstPhase));
 }
 
 void Guide::beginGuide(int phase) {
