@@ -4,3 +4,8 @@ if(TALVERO_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+option(TALVERO_FUZZ "Instrument for libFuzzer, which needs Clang, and build the fuzz targets" OFF)
+if(TALVERO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -1,5 +1,7 @@
 #include "support/journey.h"
 
+#include <fstream>
+
 #include "core/scene.h"
 #include "core/util.h"
 #include "game/activities/activity_list.h"
@@ -19,6 +21,35 @@ std::vector<SeenButton> buttonsCalled(std::string_view name) {
     std::erase_if(buttons, [=](const SeenButton& seen) { return seen.label != name && seen.picture != iconUrl(name); });
     std::reverse(buttons.begin(), buttons.end());
     return buttons;
+}
+
+constexpr int kFrameHeader = 8;
+
+/// The first frame of each type and sub-command.
+std::vector<Bytes> oneOfEachKind(std::vector<Bytes> frames) {
+    std::set<Bytes> kinds;
+    std::erase_if(frames, [&](const Bytes& frame) {
+        return frame.size() < kFrameHeader + 2 || !kinds.emplace(frame.begin() + 6, frame.begin() + 10).second;
+    });
+    return frames;
+}
+
+void deliverCutShort(const Bytes& frame, int mostCuts) {
+    const int stride = 1 + static_cast<int>(frame.size()) / mostCuts;
+    for (int length = kFrameHeader; length < std::ssize(frame); length += stride) {
+        SocketManager::getInstance().dispatch(
+            {frame[6] << 8 | frame[7], GBytesArray({frame.begin() + kFrameHeader, frame.begin() + length})});
+    }
+}
+
+/// Each reply behind the one that came before it, which often opens its screen.
+void saveAsSeeds(const std::vector<Bytes>& frames, const std::string& folder) {
+    std::string previous;
+    for (const Bytes& frame : frames) {
+        const std::string seed =
+            std::exchange(previous, {frame.begin(), frame.end()}).append(frame.begin(), frame.end());
+        std::ofstream(fmt::format("{}/{:x}", folder, std::hash<std::string>()(seed)), std::ios::binary) << seed;
+    }
 }
 
 }  // namespace
@@ -52,6 +83,11 @@ void Journey::TearDown() {
     if (!driver_) return;
     driver_->client().draw(driver_->renderer());
     EXPECT_THAT(driver_->takeWarnings(), testing::IsEmpty());
+    if (driver_->sandbox()) {
+        const std::vector<Bytes> replies = oneOfEachKind(server().sentFrames());
+        for (const Bytes& frame : replies) deliverCutShort(frame, mostCutsPerReply);
+        if (const char* folder = std::getenv("FUZZ_SEEDS")) saveAsSeeds(replies, folder);
+    }
     driver_.reset();
     EXPECT_EQ(CorePool::inUse(), 0u) << "pooled objects have outlived the client";
 }

@@ -10,7 +10,7 @@
 namespace talvero {
 
 /// A fresh client and its sandbox, played by taps over a real socket. A warning that the test has not taken from the
-/// driver fails it.
+/// driver fails it. At its end, every kind of reply that it saw arrives again, cut short at many lengths.
 class Journey : public testing::Test {
 protected:
     /// Starts the client, without any time having passed.
@@ -58,6 +58,8 @@ protected:
 
     /// Set it before the launch to let the login reward, the activity list and lucky drops come up by themselves.
     bool greeted = false;
+    /// A reply shorter than this is cut at every length. Cutting a long one everywhere takes a while.
+    int mostCutsPerReply = 100;
 
 private:
     void keepClear();

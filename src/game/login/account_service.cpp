@@ -16,7 +16,7 @@ void HttpManager::sendMessage(const FormFields& fields) {
     transfers_.push_back(platform().http.post(LoginUIView::loginUrl(), fields, [this](const HttpResponse& response) {
         const auto reply = response.ok() ? readAccountReply(response.body) : std::nullopt;
         if (!reply) return;
-        std::visit([this](const auto& record) { receive(record); }, *reply);
+        std::visit([this](const auto& record) { this->receive(record); }, *reply);
         SendNetLoadingUI::getInstance().hide();
     }));
 }

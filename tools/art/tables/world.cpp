@@ -42,7 +42,7 @@ void paintRiver(Canvas& c, const std::vector<Point>& river, const Scenery& s) {
     const Color water = kAzure.mixed(s.sky, 0.35).lighter(0.15);
     for (const auto& [spread, color] : {std::pair(1.3, s.mist.alpha(0.5)), {1.0, water}, {0.45, water.lighter(0.3)}}) {
         std::vector<Point> banks;
-        const auto halfWidth = [&](Point p) { return Point(spread * (3 + (p.y - kHorizon) / 18), 0); };
+        const auto halfWidth = [spread = spread](Point p) { return Point(spread * (3 + (p.y - kHorizon) / 18), 0); };
         for (const Point& p : river) banks.push_back(p - halfWidth(p));
         for (auto p = river.rbegin(); p != river.rend(); ++p) banks.push_back(*p + halfWidth(*p));
         c.fill(polygon(banks), color);

@@ -1,0 +1,39 @@
+#include "fuzz/monkey.h"
+
+#include "platform/numbers.h"
+#include "support/journey.h"
+
+namespace talvero {
+namespace {
+
+int fromEnvironment(const char* name, int otherwise) {
+    const char* text = std::getenv(name);
+    return parseNumber(text ? text : "").value_or(otherwise);
+}
+
+class MonkeyRun : public Journey, public testing::WithParamInterface<int> {};
+
+// For a long run: MONKEY_ACTIONS=25000 MONKEY_SEED=100 ./check -R Monkey -V
+TEST_P(MonkeyRun, NeverCrashesWarnsOrGetsStuck) {
+    constexpr int kActionsBetweenReturns = 150;
+    const unsigned seed = fromEnvironment("MONKEY_SEED", 0) + GetParam();
+    const int actions = fromEnvironment("MONKEY_ACTIONS", 900);
+    launch({.veteran = true, .seed = seed});
+    logIn();
+    if (GetParam() == 1) mostCutsPerReply = INT_MAX;
+
+    Monkey monkey(driver(), seed);
+    for (int action = 1; action <= actions; ++action) {
+        monkey.act();
+        if (action % 10 == 0) driver().client().draw(driver().renderer());
+        ASSERT_THAT(driver().takeWarnings(), testing::IsEmpty()) << "action " << action << " on " << screen();
+        if (action % kActionsBetweenReturns != 0) continue;
+        ASSERT_TRUE(monkey.findWayHome()) << "after action " << action << ", " << sees("a way home").message();
+    }
+    fmt::print("screens seen: {}\n", fmt::join(monkey.screensSeen(), " "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, testing::Values(1, 2, 3, 4));
+
+}  // namespace
+}  // namespace talvero

@@ -1,0 +1,106 @@
+#include "fuzz/targets.h"
+
+#include "core/util.h"
+#include "fuzz/monkey.h"
+#include "game/common/routes.h"
+#include "game/common/top_bar.h"
+#include "net/socket_manager.h"
+#include "protocol/account.h"
+#include "protocol/update_manifest.h"
+#include "widgets/description_text.h"
+
+namespace talvero {
+namespace {
+
+constexpr std::size_t kHeaderBytes = 8;
+
+const Action kOpeners[] = {
+    [] {},
+    [] { openFeature(openPack); },
+    [] { openFeature(openTeam); },
+    [] { openFeature(openTasks); },
+    [] { openFeature(openOptions); },
+    [] { openFeature(openSummon); },
+    [] { openFeature(openResonanceSummon); },
+    [] { openFeature(openMail); },
+    [] { openFeature(openChat); },
+    [] { openFeature(resumeCultivation); },
+    [] { openFeature([](BaseView* from) { openTower(from); }); },
+    [] { openFeature([](BaseView* from) { openPetDevour(0, from); }); },
+    [] { openFeature([](BaseView* from) { openItemDevour(GameConfig::TYPE_ANTIQUE, 0, from); }); },
+    openWorldMap,
+    openShop,
+    openRecharge,
+    goHome,
+};
+
+/// A client on a tiny screen, without the pack: stand-ins cost no decoding.
+std::unique_ptr<Driver> makeDriver() {
+    return std::make_unique<Driver>(Settings{.resources = "/nonexistent", .size = Size{64, 96}},
+                                    sandbox::Options{.veteran = true});
+}
+
+void dispatch(const Bytes& frame) {
+    SocketManager::getInstance().dispatch(
+        {frame[6] << 8 | frame[7], GBytesArray({frame.begin() + kHeaderBytes, frame.end()})});
+}
+
+/// What the sandbox sends a veteran between the login message and the home screen.
+std::vector<Bytes> recordLogin() {
+    Driver driver({}, {.veteran = true});
+    driver.wait(7s);
+    for (const SeenButton& button : Survey::take().buttons) {
+        if (button.picture == iconUrl("19.png")) driver.tap(button.area.centre());
+    }
+    return driver.sandbox()->sentFrames();
+}
+
+}  // namespace
+
+void fuzzFrames(std::string_view input) {
+    constexpr int kMostFrames = 12;
+    static const std::vector<Bytes> login = recordLogin();
+    const std::unique_ptr<Driver> driver = makeDriver();
+    driver->wait(1s);
+    for (const Bytes& frame : login) dispatch(frame);
+
+    for (int count = 0; count < kMostFrames && input.size() >= kHeaderBytes; ++count) {
+        // Lengths are taken leniently, so that a mutation which inserts or removes bytes still reaches a handler.
+        const std::size_t stated = static_cast<std::uint8_t>(input[2]) * 256u + static_cast<std::uint8_t>(input[3]);
+        const Bytes frame(input.begin(), input.begin() + std::clamp(stated, kHeaderBytes, input.size()));
+        input.remove_prefix(frame.size());
+
+        kOpeners[frame[4] % std::size(kOpeners)]();
+        dispatch(frame);
+        Monkey monkey(*driver, frame[5]);
+        for (int tap = 0; tap < frame[5] % 8; ++tap) {
+            monkey.tapSomething();
+            driver->wait(frame[5] < 128 ? 50ms : 1500ms);
+        }
+        driver->wait(100ms);
+        driver->client().draw(driver->renderer());
+    }
+}
+
+void fuzzFormats(std::string_view input) {
+    const std::string text(input);
+    readAccountReply(text);
+    readBulletinReply(text);
+    readUpdateManifest(text);
+
+    const std::unique_ptr<Driver> driver = makeDriver();
+    const Pooled<Scope> ui = CorePool::getInstanceFromPool<Scope>();
+    Scene::layer(LAYER_VIEW).addChild(*ui);
+    ui->markup(text).wrapped(200).outlined();
+    ui->label(text).fitted(100);
+    ui->add<ShuoMingTip>(text, 200);
+    for (const char* url : {"a.png", "role/a.bpng", "a.bswf", "a.txt"}) {
+        const std::optional<LoadFile> file = parseResource(url, [&] { return text; });
+        if (!file) continue;
+        parseMapObject(file->text);
+        ui->picture(file->frames ? file->frames->bitmapdataSet.back().bitmapdata : file->picture);
+    }
+    driver->client().draw(driver->renderer());
+}
+
+}  // namespace talvero
