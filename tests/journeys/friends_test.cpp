@@ -103,6 +103,7 @@ TEST_F(FriendsJourney, AcceptingEnergyAndRemovingAFriend) {
     tapButton("接受活力");
     EXPECT_THAT(sent(TYPE_FRIEND, FRIEND_ACCEPT_ENERGY), ElementsAre(wire("0001'1'")));
     EXPECT_TRUE(sees("今日可领活力 1 / 10"));
+    EXPECT_TRUE(seesButton("27.png"));
 
     tapText("甲");
     EXPECT_FALSE(seesButton("接受活力")) << "neither in the row nor in the menu";

@@ -49,7 +49,7 @@ TEST_F(GuildJourney, FoundsAnnouncesAndDisbands) {
     tapButton("修改");
     EXPECT_THAT(requests(C_CLAN_CHANGE_DESC), ElementsAre(wire("000c'今晚爬塔'")));
     tapButton("排行榜");
-    EXPECT_TRUE(sees("会长 岚山旅人"));
+    EXPECT_TRUE(sees("会长岚山旅人"));
     EXPECT_FALSE(seesButton("加入"));
     tapButton(kBack);
     EXPECT_TRUE(sees("今晚爬塔")) << "the accepted announcement outlasts the screen";
@@ -120,6 +120,12 @@ TEST_F(GuildJourney, DecidesApplications) {
     tapButton("批量拒绝");
     tapButton("拒绝");
     EXPECT_THAT(requests(C_FACTION_MORE_APPLY_REFUSE_JOIN), ElementsAre(wire("00000000")));
+
+    tapText("小石头");
+    tapButton("阵容");
+    EXPECT_THAT(sent(TYPE_PVP, PVP_PLAYERINFO), ElementsAre(wire("0003'112'")));
+    EXPECT_FALSE(sees("希望加入您的公会"));
+    tapButton(kBack);
 
     tapText("小石头");
     answer(C_CLAN_VIEW_APPLYER, "00000002 0001'8' 0001'a' 00000001 00000001 0001'9' 0001'b' 00000001 00000001");

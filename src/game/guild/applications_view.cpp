@@ -2,6 +2,7 @@
 
 #include "game/common/routes.h"
 #include "game/guild/guild_handler.h"
+#include "protocol/id_list.h"
 #include "widgets/top_ui.h"
 
 namespace talvero {
@@ -24,8 +25,8 @@ void shenQingUIView::buildRow(Scope& row, const GuildApplicantRecord& applicant)
     Scope& card = row.group().onTap([applicant] { shenQingTip::getInstance().ask(applicant); });
     card.icon("147.jpg");
     card.label(applicant.name, F8).fitted(380).at({92, 12});
-    card.label(fmt::format("阅历 Lv{}", applicant.rank)).fitted(160).at({92, 58});
-    card.label(fmt::format("天梯排名 {}", applicant.Pvpscore)).fitted(215).at({260, 58});
+    captioned(card, "阅历 ", fmt::format("Lv{}", applicant.rank)).fitted(160).at({92, 58});
+    captioned(card, "天梯排名", std::to_string(applicant.Pvpscore)).fitted(215).at({260, 58});
     ticks_.box(row, applicant.id, "49.jpg").at({490, 26});
 }
 
@@ -35,10 +36,7 @@ void shenQingUIView::clearShenQing() {
 }
 
 void shenQingUIView::confirmBatch(Verdict verdict) const {
-    std::vector<std::string> okArr;
-    for (const GuildApplicantRecord& applicant : data.info) {
-        if (ticks_.has(applicant.id)) okArr.push_back(applicant.id);
-    }
+    const std::vector<std::string> okArr = ticks_.among(idsOf(data.info, &GuildApplicantRecord::id));
     const bool accept = verdict == Verdict::Accept;
     const std::string verb = accept ? "同意" : "拒绝";
     showDialog(

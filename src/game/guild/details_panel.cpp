@@ -1,5 +1,6 @@
 #include "game/guild/details_panel.h"
 
+#include "game/guild/guild_ui.h"
 #include "widgets/input_field.h"
 
 namespace talvero {
@@ -12,14 +13,16 @@ sociatyDetailsData::sociatyDetailsData(const GuildRecord& data, Announce announc
 
 void sociatyDetailsData::addFigures(const GuildRecord& data) {
     icon("144.jpg");
-    const auto line = [this](int y, std::string_view caption, const std::string& value, const std::string& aside) {
+    const auto line = [this](int y, std::string_view caption, const std::string& value) {
         label(caption, F25).at({20, y});
         label(value).fitted(230).at({132, y});
-        label(aside).fitted(180).at({376, y});
     };
-    line(12, "公会名称", data.sociatyName, fmt::format("等级 {}", data.lev));
-    line(48, "现任会长", data.Name, fmt::format("人数 {} / {}", data.num, data.maxNum));
-    line(84, "活跃度", fmt::format("{} / {}", data.exp, data.maxExp), fmt::format("排名 {}", data.top));
+    line(12, "公会名称", data.sociatyName);
+    line(48, "现任会长", data.Name);
+    line(84, "活跃度", fmt::format("{} / {}", data.exp, data.maxExp));
+    captioned(*this, "等级", std::to_string(data.lev)).at({376, 12});
+    captioned(*this, "人数", fmt::format("{} / {}", data.num, data.maxNum)).fitted(180).at({376, 48});
+    captioned(*this, "排名", std::to_string(data.top)).fitted(180).at({376, 84});
 }
 
 void sociatyDetailsData::addAnnouncement(const GuildRecord& data, Announce announce) {

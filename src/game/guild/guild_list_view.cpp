@@ -19,8 +19,8 @@ void rankingRow(Scope& row, const GuildListRowRecord& entry) {
     row.add<DigitNumber>(iconUrl("127.png"), entry.top).centredAt({56, 51});
     row.label(entry.name).fitted(220).at({112, 6});
     row.label(fmt::format("Lv {}", entry.lev), F18).fitted(90).at({340, 6});
-    row.label("会长 " + entry.playName, F21).fitted(315).at({112, 38});
-    row.label(fmt::format("公会活跃度  {}", entry.exp), F21).fitted(315).at({112, 66});
+    captioned(row, "会长", entry.playName, F21).fitted(315).at({112, 38});
+    captioned(row, "公会活跃度  ", std::to_string(entry.exp), F21).fitted(315).at({112, 66});
 }
 
 void joinRow(Scope& row, const GuildListRowRecord& entry) {

@@ -9,6 +9,10 @@ std::string guildClock(int seconds) {
     return fmt::format("{:02} : {:02} : {:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+GTextField& captioned(Scope& ui, std::string_view caption, std::string_view value, const TextFormat& format) {
+    return ui.markup(fmt::format("<font color='#{:06x}'>{}</font>{}", F25.colour, caption, escapeMarkup(value)), format);
+}
+
 void GuildScreen::entered() {
     topBar().hideBtns();
 }

@@ -9,6 +9,9 @@ namespace talvero {
 /// "01 : 05 : 09". A negative time counts as 0.
 std::string guildClock(int seconds);
 
+/// One text, in which only the colour sets the caption off from its value.
+GTextField& captioned(Scope& ui, std::string_view caption, std::string_view value, const TextFormat& format = F9);
+
 class GuildScreen : public Screen {
 protected:
     /// The title panel of a screen below the guild's first one, with its close and back buttons.

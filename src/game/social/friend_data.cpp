@@ -1,7 +1,6 @@
 #include "game/social/friend_data.h"
 
 #include "game/social/message_text.h"
-#include "platform/unicode.h"
 
 namespace talvero {
 
@@ -12,8 +11,8 @@ FriendData::FriendData(const FriendRecord& player, Action onRowTap) {
     label(fmt::format("阅历 Lv{}", player.lev)).at({240, 16});
 }
 
-GSimpleButton& FriendData::addButton(std::string_view label) {
-    return button(label, characterCount(label) > 2 ? "32.png" : "39.png").anchoredAt({1, 0.5}, {554, 34});
+GSimpleButton& FriendData::addButton(std::string_view label, std::string_view imageName) {
+    return button(label, imageName).anchoredAt({1, 0.5}, {554, 34});
 }
 
 }  // namespace talvero

@@ -13,7 +13,7 @@ public:
     /// `onRowTap` is for a tap beside the button.
     explicit FriendData(const FriendRecord& player, Action onRowTap = {});
 
-    GSimpleButton& addButton(std::string_view label);
+    GSimpleButton& addButton(std::string_view label, std::string_view imageName = "39.png");
 };
 
 }  // namespace talvero

@@ -2,6 +2,7 @@
 
 #include "game/social/friend_data.h"
 #include "game/social/friend_handler.h"
+#include "protocol/id_list.h"
 #include "widgets/top_ui.h"
 
 namespace talvero {
@@ -39,11 +40,7 @@ bool FriendGiveUIView::mayTick() const {
 }
 
 void FriendGiveUIView::give() const {
-    std::vector<std::string> ids;
-    for (const FriendRecord& player : friends_.friendArr) {
-        if (ticks_.has(player.ID)) ids.push_back(player.ID);
-    }
-    FriendHandler::getInstance().SendEnergy(ids);
+    FriendHandler::getInstance().SendEnergy(ticks_.among(idsOf(friends_.friendArr, &FriendRecord::ID)));
 }
 
 }  // namespace talvero

@@ -13,15 +13,6 @@ namespace {
 
 constexpr Rect kFriendsArea{33, 397, 573, 475}, kFoesArea{33, 342, 573, 530};
 
-void buildFriendRow(Scope& ui, const FriendRecord& player) {
-    FriendData& row = ui.add<FriendData>(player, [player] { FriendTip::getInstance().showFriend(player); });
-    if (player.hasSentEnergy()) {
-        row.addButton("接受活力").onTap([id = player.ID] { FriendHandler::getInstance().SendGet(id); });
-    } else {
-        row.addButton("留言").onTap([name = player.name] { MailTip::getInstance().showMessageTo(name); });
-    }
-}
-
 void buildFoeRow(Scope& ui, const FriendRecord& player) {
     FriendData& row = ui.add<FriendData>(player, [player] { FriendTip::getInstance().showFoe(player); });
     if (player.foeEnmityType == 0) {
@@ -64,14 +55,31 @@ void FriendUIView::showTab(int tab) {
     curTabIndex = tab;
     energy_->setVisible(showsFriends());
     container().remove(list_.get());
-    list_ = showsFriends() ? container().rows(kFriendsArea, FriendData::kPitch).show(data.friendArr, buildFriendRow)
-                           : container().rows(kFoesArea, FriendData::kPitch).show(data.foeArr, buildFoeRow);
+    list_ = container().rows(showsFriends() ? kFriendsArea : kFoesArea, FriendData::kPitch);
+    if (showsFriends()) return redrawFriends();
+    list_->show(data.foeArr, buildFoeRow);
+}
+
+void FriendUIView::buildFriendRow(Scope& ui, const FriendRecord& player) const {
+    FriendData& row = ui.add<FriendData>(player, [player] { FriendTip::getInstance().showFriend(player); });
+    if (player.hasSentEnergy()) {
+        row.addButton("接受活力", "32.png").onTap([id = player.ID] { FriendHandler::getInstance().SendGet(id); });
+    } else {
+        row.addButton("留言", justAccepted_.contains(player.ID) ? "27.png" : "39.png").onTap([name = player.name] {
+            MailTip::getInstance().showMessageTo(name);
+        });
+    }
+}
+
+void FriendUIView::showFriendRows() {
+    list_->show(data.friendArr, std::bind_front(&FriendUIView::buildFriendRow, this));
 }
 
 void FriendUIView::redrawFriends() {
     FriendTip::getInstance().close();
     MailTip::getInstance().close();
-    list_->show(data.friendArr, buildFriendRow);
+    justAccepted_.clear();
+    showFriendRows();
 }
 
 void FriendUIView::updataFriend(const std::string& id) {
@@ -85,8 +93,9 @@ void FriendUIView::updateBtn(const std::string& id) {
     for (FriendRecord& player : data.friendArr) {
         if (player.ID == id) player.friendGetflag = 0;
     }
+    justAccepted_.insert(id);
     if (counter_) counter_->setText(counterText());
-    if (showsFriends()) list_->show(data.friendArr, buildFriendRow);
+    if (showsFriends()) showFriendRows();
 }
 
 void FriendUIView::updateUI() {

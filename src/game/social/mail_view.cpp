@@ -7,6 +7,7 @@
 #include "game/social/mail_tip.h"
 #include "game/social/message_text.h"
 #include "game/social/new_mail_btn.h"
+#include "protocol/id_list.h"
 
 namespace talvero {
 namespace {
@@ -109,10 +110,7 @@ void MailView::setDeleting(bool deleting) {
 
 // The rows, and the delete mode, stay until the server sends the tab again.
 void MailView::deleteTicked() {
-    std::vector<std::string> ids;
-    for (const MailRecord& mail : mails_[curTabIndex]) {
-        if (ticks_.has(mail.id)) ids.push_back(mail.id);
-    }
+    const std::vector<std::string> ids = ticks_.among(idsOf(mails_[curTabIndex], &MailRecord::id));
     ids.empty() ? setDeleting(false) : MailHandler::getInstance().sendDelMail(ids);
 }
 
