@@ -1,6 +1,7 @@
 #include "game/guild/donate_tip.h"
 
 #include "game/guild/guild_handler.h"
+#include "widgets/paragraph.h"
 
 namespace talvero {
 
@@ -13,7 +14,7 @@ void donateTip::build(Scope& ui) {
     ui.rows({32, 104, 490, 261}, 87).showRows(data.info.size(), [this](Scope& row, std::size_t position) {
         const int option = static_cast<int>(position);
         row.icon("138.jpg");
-        row.label(data.info[position]).wrapped(300).anchoredAt({0, 0.5}, {76, 40});
+        paragraph(row, data.info[position], {76, 5, 300, 70});
         index.box(row, option, "48.png").at({410, 14});
         row.onTap([this, option] { index.set(option, true); });
     });

@@ -2,6 +2,7 @@
 
 #include "game/guild/dispatch_view.h"
 #include "widgets/counters.h"
+#include "widgets/paragraph.h"
 #include "widgets/row_list.h"
 #include "widgets/top_ui.h"
 
@@ -39,7 +40,7 @@ void buildTask(Scope& row, const GuildTaskRecord& task) {
     if (task.taskShow) {
         row.button("执行").at({438, 18}).onTap([id = task.taskId] { goPetUIView::getInstance().chooseFor(id); });
     } else {
-        row.label(task.taskDes, F21).wrapped(94, TextAlign::Centre).centredAt({497, 45});
+        paragraph(row, task.taskDes, {450, 6, 94, 78}, F21, TextAlign::Centre);
     }
 }
 
@@ -48,8 +49,8 @@ void buildTask(Scope& row, const GuildTaskRecord& task) {
 void sociatyTaskUIView::build(Scope& ui) {
     subPanel(ui, "公会任务");
     ui.icon("149.jpg").at({24, 280});
-    ui.label(data.titile, F32).fitted(460).centredAt({319, 305});
-    ui.iconButton("214.png").at({558, 280}).onTap([] { shuoTip(kHelp); });
+    ui.label(data.titile, F32).fitted(450).centredAt({319, 305});
+    ui.iconButton("214.png").at({552, 280}).onTap([] { shuoTip(kHelp); });
     for (std::size_t place = 0; place < std::min(kSlots, data.gridInfo.size()); ++place) {
         buildSlot(ui.group().at({28 + place % 2 * 296, 338 + place / 2 * 60}), data.gridInfo[place]);
     }

@@ -10,7 +10,8 @@ std::string guildClock(int seconds) {
 }
 
 GTextField& captioned(Scope& ui, std::string_view caption, std::string_view value, const TextFormat& format) {
-    return ui.markup(fmt::format("<font color='#{:06x}'>{}</font>{}", F25.colour, caption, escapeMarkup(value)), format);
+    return ui.markup(fmt::format("<font color='#{:06x}'>{}</font>{}", F25.colour, caption, escapeMarkup(value)),
+                     format);
 }
 
 void GuildScreen::entered() {

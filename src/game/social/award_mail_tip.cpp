@@ -1,6 +1,7 @@
 #include "game/social/award_mail_tip.h"
 
 #include "game/social/mail_handler.h"
+#include "widgets/paragraph.h"
 
 namespace talvero {
 namespace {
@@ -16,7 +17,7 @@ std::string currencyLine(const MailRecord& mail) {
 
 void showItem(Scope& line, const ItemIconRecord& item) {
     line.item(item).scaled(0.5);
-    line.label(item.name).wrapped(150).anchoredAt({0, 0.5}, {62, 26});
+    paragraph(line, item.name, {62, 0, 150, 52});
     line.label("数量").at({230, 10});
     line.label(std::to_string(item.counts)).at({288, 10});
 }

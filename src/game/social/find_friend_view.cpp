@@ -1,5 +1,6 @@
 #include "game/social/find_friend_view.h"
 
+#include "game/common/top_bar.h"
 #include "game/social/friend_data.h"
 #include "game/social/friend_handler.h"
 #include "widgets/input_field.h"
@@ -14,7 +15,7 @@ constexpr std::size_t kLongestSearch = 18;
 void FindFriendUIView::build(Scope& ui) {
     ui.panel("添加好友");
     ui.innerFrame({24, 280, 590, 660});
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.backButton().onTap([] {
         FriendHandler::getInstance().SendOpenFriend();
         navigator().back();

@@ -1,5 +1,6 @@
 #include "game/social/friend_give_view.h"
 
+#include "game/common/top_bar.h"
 #include "game/social/friend_data.h"
 #include "game/social/friend_handler.h"
 #include "protocol/id_list.h"
@@ -12,7 +13,7 @@ void FriendGiveUIView::build(Scope& ui) {
     ui.hold(ticks_.changed.connect([this, &title] { title.setText(titleText()); }));
     ticks_.mayTick = [this](const std::string&) { return mayTick(); };
 
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.backButton().onTap([] { navigator().back(); });
     ui.innerFrame({24, 333, 590, 535});
     ui.tabs("18.png", F15, "好友", 0, [](int) {}).at({48, 278});

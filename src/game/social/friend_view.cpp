@@ -30,7 +30,7 @@ void FriendUIView::entered() {
 
 void FriendUIView::build(Scope& ui) {
     title_ = ui.panel(titleText());
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.innerFrame({24, 333, 590, 548});
     ui.tabs("18.png", F15, "好友,仇敌", MAIN_TYPE_FRIEND, [this](int tab) { showTab(tab); }).at({48, 278});
     ui.button("添加", "39.png").at({140, 890}).onTap([this] {

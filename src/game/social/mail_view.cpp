@@ -42,7 +42,7 @@ void MailView::entered() {
 // The rows wait for this visit's mailbox.
 void MailView::build(Scope& ui) {
     ui.panel("邮件");
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.innerFrame({24, 333, 590, 548});
     tabs_ = ui.tabs("18.png", F15, "系统,领奖,留言", curTabIndex, [this](int tab) { showTab(tab); }).at(kTabsAt);
     list_ = ui.rows({33, 345, 573, 525}, kRowPitch);

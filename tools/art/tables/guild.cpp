@@ -31,6 +31,13 @@ void guildHall(Canvas& c) {
     c.stroke(c.box().inset(1), kBronze, 3);
 }
 
+/// Square-cornered, because its file has no transparency and it lies on the panel's pattern.
+void titleStrip(Canvas& c) {
+    c.fill(c.box(), vertical(c.box(), {kCream.lighter(0.12), kCream, kCream.darker(0.06)}));
+    c.stroke(c.box().inset(1), kBronze, 3);
+    c.stroke(c.box().inset(5), kGold, 1);
+}
+
 void rows(Pack& pack) {
     const Color lit = kGold.lighter(0.62), dimmed = kAsh.lighter(0.5);
     pack.add(icon("139.jpg"), {570, 126}, row());                                          // a member
@@ -55,7 +62,7 @@ void screens(Pack& pack) {
     pack.add(icon("145.jpg"), {570, 315}, row());
     pack.add(icon("151.jpg"), {570, 54}, layers({plate(), at({14, 8, 38, 38}, symbol("🎖️"))}));
 
-    pack.add(icon("149.jpg"), {590, 50}, plate());
+    pack.add(icon("149.jpg"), {590, 50}, titleStrip);
     pack.add(icon("160.png"), {286, 54}, plate(kTeal.darker(0.25)));
 }
 
