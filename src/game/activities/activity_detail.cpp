@@ -1,5 +1,6 @@
 #include "game/activities/activity_detail.h"
 
+#include "core/util.h"
 #include "game/activities/activity_list.h"
 #include "game/activities/login_reward_view.h"
 #include "game/activities/tier_row.h"
@@ -49,7 +50,6 @@ void ExerciseTip::build(Scope& ui) {
     ui.panel("活动");
     ui.closeButton().onTap(closeFeature);
     ui.backButton().onTap([] { navigator().setCurrentView(ExerciseUIView::getInstance()); });
-    ui.innerFrame(kFrame);
     if (const auto* activity = std::get_if<ActivityRecord>(&data)) buildDetail(ui, *activity);
     if (const auto* list = std::get_if<AwardTierListRecord>(&data)) buildTiers(ui, *list);
 }
@@ -60,6 +60,7 @@ void ExerciseTip::left() {
 }
 
 void ExerciseTip::buildDetail(Scope& ui, const ActivityRecord& activity) {
+    ui.innerFrame(kFrame);
     describe(ui, activity, "", 850);
     if (activity.handle == kHandleNotice) return;
     ui.button("立即前往", "32.png").centredAt({320, 892}).onTap([this, handle = activity.handle] {
@@ -68,8 +69,10 @@ void ExerciseTip::buildDetail(Scope& ui, const ActivityRecord& activity) {
 }
 
 void ExerciseTip::buildTiers(Scope& ui, const AwardTierListRecord& list) {
+    GBitmap& frame = ui.innerFrame(kFrame);
     const double top = std::max(440.0, describe(ui, list, list.chong, 620) + 10);
-    const Rect area{30, top, 584, std::min(400.0, kFrame.bottom() - 12 - top)};
+    const Rect area{34, top, 574, std::min(400.0, kFrame.bottom() - 12 - top)};
+    frame.setPicture(Util::getTopBG1(kFrame.w, area.bottom() + 12 - kFrame.y));
     tiers_ = ui.rows(area, 149).show(list.listArr, [this, kind = list.kind](Scope& row, const AwardTierRecord& tier) {
         row.add<ExerciseData>(tier, kind, claimed_.contains(tier.id));
     });

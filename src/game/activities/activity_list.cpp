@@ -25,8 +25,8 @@ void openActivity(const ActivityRecord& activity) {
 }
 
 void buildBanner(Scope& row, const ActivityRecord& activity) {
-    row.picture(fmt::format("ui/game/exercise/{}.jpg", activity.imageID)).covering({7, 0, 580, 181});
-    row.label(activity.name, F32).fitted(550).centredAt({297, 157});
+    row.picture(fmt::format("ui/game/exercise/{}.jpg", activity.imageID)).covering({0, 0, 564, 181});
+    row.label(activity.name, F32).fitted(540).centredAt({282, 157});
     row.onTap([activity] { openActivity(activity); });
 }
 
@@ -42,8 +42,8 @@ void ExerciseUIView::build(Scope& ui) {
     topBar().hideBtns();
     ui.panel("活动");
     ui.closeButton().onTap(closeFeature);
-    ui.innerFrame({25, 296, 590, 608});
-    ui.rows({23, 310, 594, 580}, 186).show(arr, buildBanner);
+    ui.innerFrame({25, 280, 590, 604});
+    ui.rows({34, 292, 574, 580}, 186).show(arr, buildBanner);
 }
 
 }  // namespace talvero

@@ -34,12 +34,12 @@ ExerciseData::ExerciseData(const AwardTierRecord& tier, TierListKind kind, bool 
 
     const bool ready = tier.canGet && tier.isGet && !justClaimed;
     const char* whyNot = tier.canGet || justClaimed ? "已领取" : "未达成";
-    GSimpleButton& action = (ready ? button("领取") : button(whyNot, "27s.png", F24)).at({450, 62});
+    GSimpleButton& action = (ready ? button("领取") : button(whyNot, "27s.png", F24)).at({434, 62});
     if (!justClaimed) action.onTap([kind, id = tier.id] { claim(kind, id); });
 }
 
 void ExerciseData::showRewards(const std::vector<TierRewardRecord>& rewards) {
-    constexpr double kPitch = 120, kRoom = 436;
+    constexpr double kPitch = 120, kRoom = 420;
     Scope& strip = group().at({14, 44});
     double x = 0;
     for (const TierRewardRecord& reward : rewards) {

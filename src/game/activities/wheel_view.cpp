@@ -41,7 +41,7 @@ void LotteryUIView::updataNum(int tickets) {
     if (!ticketLine_) return;
     Scope& line = *ticketLine_;
     line.clear();
-    line.setX(tickets > 0 ? 270 : 180);
+    line.setX(tickets > 0 ? 264 : 174);
     double x = 0;
     const auto append = [&x](auto& piece) { x = piece.anchoredAt({0, 0.5}, {x, 0}).bounds().right() + 5; };
     append(line.icon("148.png").sized({30, 28}));

@@ -23,9 +23,9 @@ class ChongData : public Fluent<ChongData, Scope> {
 public:
     ChongData(const RechargeAmountRecord& amount, bool firstRecharge) {
         icon("133.png");
-        label(fmt::format("{}  元", amount.Price), F40).fitted(320).centredAt({280, 38});
-        label(fmt::format("额外赠送{}%金币", amount.zeng), F33).fitted(320).centredAt({280, 84});
-        button("购买").at({450, 34}).onTap([yuan = amount.Price, firstRecharge] {
+        label(fmt::format("{}  元", amount.Price), F40).fitted(310).centredAt({272, 38});
+        label(fmt::format("额外赠送{}%金币", amount.zeng), F33).fitted(310).centredAt({272, 84});
+        button("购买").at({434, 34}).onTap([yuan = amount.Price, firstRecharge] {
             if (firstRecharge) return ChongTip1::getInstance().init(yuan);
             ChongUIView::sendGetOrderCode(yuan);
         });
@@ -57,7 +57,7 @@ void ChongUIView::build(Scope& ui) {
     ui.innerFrame({25, 280, 590, 588});
     if (!chongArr) return;
 
-    ScrollController& list = ui.add<ScrollController>(Rect{23, 291, 594, 565});
+    ScrollController& list = ui.add<ScrollController>(Rect{34, 291, 574, 565});
     buildList(list.content());
     list.updateScroll();
     ui.label("兑换比例: 1元 = 10金币", F33).centredAt({320, 904});
@@ -70,14 +70,14 @@ void ChongUIView::left() {
 void ChongUIView::buildList(Scope& list) const {
     double y = 0;
     if (chongArr->show) {
-        list.add<FirstRechargeBanner>("119.jpg", *chongArr).at({297, 0});
+        list.add<FirstRechargeBanner>("119.jpg", *chongArr).at({282, 0});
         y = kBannerHeight;
     }
     for (const RechargeAmountRecord& amount : chongArr->mai) {
-        list.add<ChongData>(amount, chongArr->show).at({7, y});
+        list.add<ChongData>(amount, chongArr->show).at({0, y});
         y += kRowPitch;
     }
-    list.setSize({594, y});
+    list.setSize({564, y});
 }
 
 }  // namespace talvero

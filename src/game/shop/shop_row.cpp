@@ -16,17 +16,16 @@ std::string priceText(int gold) {
 }  // namespace
 
 ShopData::ShopData(const ShopItemRecord& offer, const Action& buy) {
-    setX(7);
     icon("110.png");
     item(offer).at({12, 9}).onTap(buy);
-    label(offer.name).fitted(310).at({128, 10});
+    label(offer.name).fitted(300).at({128, 10});
     label(Util::shortened(offer.descrip, 10, 9, "···")).at({128, 44});
     showPrice(offer);
-    button("购买").at({450, 22}).onTap(buy);
+    button("购买").at({434, 22}).onTap(buy);
 }
 
 void ShopData::showPrice(const ShopItemRecord& offer) {
-    constexpr double kMiddle = 97, kWidest = 165;
+    constexpr double kMiddle = 97, kWidest = 160;
     const Point leftMiddle{0, 0.5};
     double x = 128;
     if (offer.down > 0) {

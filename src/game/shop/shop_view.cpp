@@ -49,12 +49,14 @@ void WebShopUIView::buyTipHandler() {
 }
 
 void WebShopUIView::ChongHandler() {
-    showDialog({.title = "金币不足",
+    TopUI& dialog = showDialog({.title = "金币不足",
                 .desp = brown("您的金币不足,充值可获额外金币奖励！", 30),
                 .leftBtnText = "关闭",
                 .rightBtnText = "充值",
                 .rightCHandler = openRecharge,
                 .topWidth = kDialogWidth});
+    dialog.desptxt->fitted(kDialogWidth - 60).setY(dialog.desptxt->y() + 16);
+    dialog.setDespPosx();
 }
 
 void WebShopUIView::entered() {
@@ -79,7 +81,7 @@ void WebShopUIView::build(Scope& ui) {
           showRows();
           rows_->toTop();
       }).at({48, 278});
-    rows_ = ui.rows({23, 349, 594, 477}, 129);
+    rows_ = ui.rows({34, 349, 574, 477}, 129);
     showRows();
 
     VipUIView& vip = VipUIView::getInstance();

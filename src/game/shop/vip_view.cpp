@@ -36,10 +36,10 @@ private:
 
     void stretch(GBitmap& ground, std::string_view pictureName, Size size) {
         load(iconUrl(pictureName), [&ground, size](const LoadFile& file) {
-            constexpr Tools::Band kMiddle{16, 18};
+            constexpr Tools::Band kRows{12, 24}, kColumns{16, 50};
             // However long the server's text is, the picture is no higher than the screen; scaling does the rest.
             const Size painted{size.w, std::min<double>(size.h, AppConfig::AppH)};
-            ground.setPicture(Tools::getCurBitmapData_XY(file.picture, painted, kMiddle, kMiddle));
+            ground.setPicture(Tools::getCurBitmapData_XY(file.picture, painted, kRows, kColumns));
             ground.setSize(size);
         });
     }
@@ -73,10 +73,10 @@ void VipUIView::build(Scope& ui) {
     line_ = ui.label("", F25).fitted(570).centredAt({320, 306});
     ui.innerFrame({25, 336, 590, 604});
 
-    ScrollController& list = ui.add<ScrollController>(Rect{23, 348, 594, 580});
+    ScrollController& list = ui.add<ScrollController>(Rect{42, 348, 566, 580});
     double y = 0;
     for (const VipLevelRecord& level : vipInfo) {
-        VipData& block = list.content().add<VipData>(level).at({23, y});
+        VipData& block = list.content().add<VipData>(level).at({0, y});
         blocks_.push_back(&block);
         y = block.bounds().bottom() + 4;
     }

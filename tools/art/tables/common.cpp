@@ -26,13 +26,6 @@ void closeCross(Canvas& c) {
     c.stroke(cross, kCream, 4.5);
 }
 
-void chevrons(Canvas& c) {
-    for (const double y : {-7, 1}) {
-        const Point tip = c.centre() + Point(0, y - 3);
-        c.stroke(polyline({tip + Point(-9, 8), tip, tip + Point(9, 8)}), kBrown, 3.5);
-    }
-}
-
 void leftWedge(Canvas& c) {
     c.fill(polygon({c.box().at(0.28, 0.46), c.box().at(0.66, 0.24), c.box().at(0.66, 0.68)}), kBrown);
 }
@@ -57,7 +50,7 @@ void buttons(Pack& pack) {
     pack.add(icon("66.png"), {180, 58}, button(kGold, "重新连接"));
     pack.add(icon("76.png"), {250, 56}, button());
     pack.add(icon("114.png"), {44, 44}, pressable(layers({button().left, leftWedge})));  // also shown mirrored
-    pack.add(icon("115.png"), {52, 38}, pressable(layers({button().left, chevrons})));
+    pack.add(icon("115.png"), {52, 38}, pressable(layers({button().left, caption("+100", {.size = 19})})));
     pack.add(icon("214.png"), {50, 50}, roundButton("?"));
 
     pack.add(icon("13.png"), {160, 62}, tab());

@@ -67,15 +67,15 @@ void highlight(Canvas& c) {
 }  // namespace
 
 void shopTable(Pack& pack) {
-    pack.add(icon("110.png"), {580, 125}, row());
+    pack.add(icon("110.png"), {564, 125}, row());
     pack.add(icon("111.png"), {136, 180}, itemCell());
     pack.add(icon("116.png"), {520, 280}, firstRecharge);
-    pack.add(icon("119.jpg"), {580, 280}, firstRecharge);
+    pack.add(icon("119.jpg"), {564, 280}, firstRecharge);
     pack.add(icon("120.png"), {280, 52}, ribbon("补充活力", kJade));
     pack.add(icon("121.png"), {110, 14}, strike);
     pack.add(icon("122.png"), {66, 36}, highlight);
     pack.add(icon("123.png"), {460, 210}, chooser);
-    pack.add(icon("133.png"), {580, 122}, layers({row(), at({14, 12, 96, 96}, heapOf(kGold))}));
+    pack.add(icon("133.png"), {564, 122}, layers({row(), at({14, 12, 96, 96}, heapOf(kGold))}));
 }
 
 }  // namespace talvero::art
