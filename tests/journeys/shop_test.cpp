@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/common/top_bar.h"
 #include "sandbox/world.h"
 #include "support/journey.h"
@@ -114,7 +116,7 @@ TEST_F(ShopJourney, RunningOutOfGoldLeadsToARechargeAndAHigherVipLevel) {
 
     tapBeside("128  元", "购买");
     waitUntil([] { return bool(sees("充值成功")); }, 3s);
-    EXPECT_THAT(paymentForms(), ElementsAre(ElementsAre(Pair("cmdType", "orderID"), Pair("serverid", testing::_)),
+    EXPECT_THAT(paymentForms(), ElementsAre(ElementsAre(Pair("cmdType", "orderID"), Pair("serverid", "1")),
                                             ElementsAre(Pair("cmdType", "confirmUser"), Pair("orderid", "T000001"))));
     ASSERT_THAT(channel().payments, SizeIs(1));
     const ChannelPayment& paid = channel().payments[0];
@@ -165,6 +167,25 @@ TEST_F(ShopJourney, TheFirstRechargeHasItsOfferAndItsChooser) {
     EXPECT_EQ(player().gold, 600);
     tapButton("充1000");
     EXPECT_EQ(channel().payments.back().amount, 1000);
+}
+
+TEST_F(ShopJourney, MoreContentsAndGiftsThanPlaces) {
+    const auto entries = [](std::string_view names, std::string_view tail) {
+        std::string list = fmt::format("{:02x}", names.size());
+        for (const char name : names) list += fmt::format("01f6 0001'{}' 01 0098e4a3 {}", name, tail);
+        return list;
+    };
+    enterShop();
+    receive(TYPE_VALUEADD, CMD_GIFT_LIST,
+            "00000001 00000009 00000000 00000005 01f6 0000 01 0098e4a3 0000" + entries("abcdefg", "00000001"));
+    tapText("礼包");
+    tapButton("购买");
+    drag({320, 600}, {320, 400});
+    EXPECT_TRUE(sees("g")) << "the seventh scrolls into view";
+    tapButton("关闭");
+
+    receive(TYPE_VALUEADD, CMD_VCOIN_TOP, "01" + entries("xyz", "") + "00000001");
+    EXPECT_TRUE(sees("x") && sees("y") && !sees("z"));
 }
 
 TEST_F(ShopJourney, TheVipScreenFollowsThePush) {

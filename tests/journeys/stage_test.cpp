@@ -4,6 +4,7 @@
 #include "game/common/walk_actors.h"
 #include "game/world/duplicate_view.h"
 #include "game/world/world_map_view.h"
+#include "sandbox/families/extra_drops.h"
 #include "sandbox/session.h"
 #include "sandbox/stages.h"
 #include "support/battle_wire.h"
@@ -170,7 +171,7 @@ TEST_F(StageJourney, ALevelUpLeadsToTheFeatureThatItOpened) {
     }
 }
 
-TEST_F(StageJourney, TooLittleEnergyAsksForMoreAndKeepsTheChallengeOpen) {
+TEST_F(StageJourney, LackingEnergyIsBoughtAndTheFightBringsExtraDrops) {
     launch();
     traveller().energy = sandbox::kStageEnergy - 1;
     openMap();
@@ -180,6 +181,37 @@ TEST_F(StageJourney, TooLittleEnergyAsksForMoreAndKeepsTheChallengeOpen) {
     EXPECT_THAT(sent(TYPE_VALUEADD, CMD_BUY_ENERGY_TOP), SizeIs(1));
     EXPECT_THAT(sent(TYPE_PLAYER, MAP_NPC_ENTER_FIGHT), IsEmpty());
     EXPECT_TRUE(seesButton("挑战"));
+
+    EXPECT_TRUE(sees("活力仙露") && sees("20金币"));
+    tapButton("饮用");
+    EXPECT_THAT(sent(TYPE_VALUEADD, CMD_BUY_ENERGY), ElementsAre(IsEmpty()));
+    EXPECT_FALSE(seesButton("饮用"));
+    EXPECT_EQ(player().cur_life, sandbox::kStageEnergy + 59);
+
+    server().world().state<sandbox::ExtraDropState>().percent = 100;
+    tapButton("挑战");
+    receive(TYPE_ACTION, C_ACTION_EXTR_ITEM_INFO, "006e 000b'赤·狐·x' 03 02625a6e 00 00000007");
+    EXPECT_FALSE(sees("获得碎片")) << "drops are held back until the result";
+    watchFight();
+    EXPECT_THAT(texts(), testing::Contains("获得碎片").Times(2));
+    EXPECT_TRUE(sees("赤") && sees("狐") && sees("7"));
+    tapText("获得碎片");
+    EXPECT_FALSE(sees("获得碎片")) << "one tap closes them all";
+    tapButton("44.png");
+    EXPECT_EQ(screen(), "DuplicateView");
+}
+
+TEST_F(StageJourney, NoDialogFollowsFromTheStageToTheRechargeScreen) {
+    launch();
+    traveller().energy = traveller().gold = 0;
+    openMap();
+    enter("云溪渡口");
+    approach(kFirstNpc.centre());
+    for (const char* button : {"挑战", "饮用", "充值"}) tapButton(button);
+    EXPECT_EQ(screen(), "ChongUIView");
+    EXPECT_FALSE(seesButton("挑战") || seesButton("饮用"));
+    tapButton("33.png");
+    EXPECT_EQ(screen(), "DuplicateView");
 }
 
 TEST_F(StageJourney, AThreeStarRewardIsClaimedForTheStageThatOfferedIt) {

@@ -2,6 +2,7 @@
 
 #include "game/common/pack_store.h"
 #include "game/common/top_bar.h"
+#include "sandbox/families/extra_drops.h"
 #include "sandbox/session.h"
 #include "support/journey.h"
 
@@ -53,6 +54,15 @@ TEST_F(SummonJourney, AFreeTravelIsRepeatedForGoldAndLeadsIntoThePack) {
     EXPECT_TRUE(screen() == "PackUIView" && seesButton("合成"));
     tapButton("33.png");
     EXPECT_EQ(screen(), "HomeView") << "the summon screen has dropped out of the way back";
+}
+
+TEST_F(SummonJourney, AnExtraDropShowsAtOnceAndGoesWithTheResult) {
+    open();
+    server().world().state<sandbox::ExtraDropState>().percent = 100;
+    tap(kHighTravel);
+    EXPECT_TRUE(sees("获得碎片"));
+    tapButton("关闭");
+    EXPECT_FALSE(sees("获得契兽") || sees("获得碎片"));
 }
 
 TEST_F(SummonJourney, CountdownsDecideBetweenFreeAndPaid) {

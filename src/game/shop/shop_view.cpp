@@ -50,11 +50,11 @@ void WebShopUIView::buyTipHandler() {
 
 void WebShopUIView::ChongHandler() {
     TopUI& dialog = showDialog({.title = "金币不足",
-                .desp = brown("您的金币不足,充值可获额外金币奖励！", 30),
-                .leftBtnText = "关闭",
-                .rightBtnText = "充值",
-                .rightCHandler = openRecharge,
-                .topWidth = kDialogWidth});
+                                .desp = brown("您的金币不足,充值可获额外金币奖励！", 30),
+                                .leftBtnText = "关闭",
+                                .rightBtnText = "充值",
+                                .rightCHandler = openRecharge,
+                                .topWidth = kDialogWidth});
     dialog.desptxt->fitted(kDialogWidth - 60).setY(dialog.desptxt->y() + 16);
     dialog.setDespPosx();
 }

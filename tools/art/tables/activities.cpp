@@ -14,7 +14,7 @@ struct Poster {
 /// Numbered from 1.
 constexpr Poster kPosters[] = {
     {"山海初开", "📜", kTeal},   {"更上一层", "🏯", kViolet}, {"谁与争锋", "🏆", kRed},
-    {"日日有喜", "🌅", kAzure},   {"时来运转", "🎡", kOrange}, {"勤学不辍", "🧭", kAzure},
+    {"日日有喜", "🌅", kAzure},  {"时来运转", "🎡", kOrange}, {"勤学不辍", "🧭", kAzure},
     {"步步高升", "🎋", kJade},   {"多充多送", "💰", kRed},    {"千金散尽还复来", "🧧", kBronze},
     {"万灵来朝", "🐉", kViolet}, {"宾至如归", "🏮", kOrange}, {"有朋远来", "🎁", kTeal},
 };
@@ -72,7 +72,8 @@ void activitiesTable(Pack& pack) {
     }
     pack.add(icon("136.jpg"), {564, 145}, row());
     pack.add(icon("154.png"), {114, 90}, well());
-    pack.add(icon("149.png"), {528, 136}, panel());
+    pack.add(icon("149.png"), {528, 136},
+             layers({panel(), at({400, 20, 104, 28}, caption("点击关闭", {.size = 18, .color = kBronze}))}));
 
     pack.add(icon("139.png"), {590, 650}, wheelBoard);
     pack.add(icon("140.png"), {130, 128}, selectionFrame);
