@@ -36,6 +36,16 @@ TEST(PackStore, AnAntiqueSwapsWithTheFirstAntique) {
     EXPECT_EQ(store.items().front().gameID, 8);
 }
 
+TEST(PackStore, ARepeatedAdditionMakesNoTwin) {
+    PackStore store;
+    for (const int gameID : {1, 2, 1}) {
+        store.addItem(antique(gameID, 1));
+        store.addPet({.gameID = gameID});
+    }
+    EXPECT_THAT(store.itemIDs(TYPE_ANTIQUE), ElementsAre(2, 1));
+    EXPECT_THAT(store.petIDs(), ElementsAre(2, 1));
+}
+
 TEST(PackStore, OnlyRealChangesAreAnnounced) {
     PackStore store;
     std::vector<int> announced;

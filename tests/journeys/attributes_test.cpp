@@ -46,6 +46,15 @@ TEST_F(AttributesJourney, OnlyAnOwnedCreatureOffersActions) {
     EXPECT_FALSE(seesButton("培养") || sees("古籍"));
 }
 
+TEST_F(AttributesJourney, ARecordIsShownAsGivenUntilTheStoreChanges) {
+    logIn();
+    openAttributeView({.gameID = kFox, .name = "图鉴所载", .imageID = 110}, &homeView());
+    wait(0ms);
+    EXPECT_TRUE(sees("图鉴所载"));
+    tapButton("锁定");
+    EXPECT_TRUE(sees("赤焰 · 灵尾狐") && seesButton("解锁"));
+}
+
 TEST_F(AttributesJourney, ThePackStillClosesToTheHomeScreenAfterACultivation) {
     logIn();
     tapButton("54.png");

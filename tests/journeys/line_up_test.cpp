@@ -84,6 +84,16 @@ TEST_F(LineUpJourney, AFullLineUpTakesNoMoreAndASlotOutOfRangeIsNotPlaced) {
     EXPECT_THAT(lineUpsSent(), testing::IsEmpty());
 }
 
+TEST_F(LineUpJourney, ACreatureThatAPushTakesAwayLeavesItsSlotEmpty) {
+    openLineUp();
+    tap(slot(3));
+    receive(TYPE_PACK, PET_PACKAGE_UPDATE, "02 00000002");
+    EXPECT_TRUE(sees("1/6"));
+    tap(slot(4));
+    tapButton("确认");
+    EXPECT_THAT(lineUpsSent(), testing::ElementsAre(wire("00000000 00000001 00000000 00000000 00000003 00000000")));
+}
+
 TEST_F(LineUpJourney, TheTutorialHooksFillTheMiddleOfTheBottomRow) {
     TeamView& editor = TeamView::getInstance();
     EXPECT_FALSE(editor.guideJiaBtn() || editor.guideSelectPet() || editor.guideCloseBtn());

@@ -109,7 +109,7 @@ TEST_F(SummonJourney, ResultsSkipUnknownIdsWrapAroundAndReplaceEachOther) {
     receive(TYPE_HUANLING, C_VIEW_BREAK_CARD_INFO,
             fmt::format("00000004 00000007 00000001 {:08x} 00000002 {:08x} 00000001 {:08x} 00000000", stack(101),
                         stack(103), stack(106)));
-    EXPECT_TRUE(sees("草间 · 跳跳兔   x2"));
+    EXPECT_TRUE(sees("草间 · 跳跳兔   x2") && seesButton("继续召唤"));
     tap(kPreviousArrow);
     EXPECT_TRUE(sees("浅滩 · 铁钳蟹"));
     tap(kNextArrow);

@@ -14,8 +14,7 @@ void openTeam(BaseView* wayBack) {
 }
 
 void openAttributeView(const PetRecord& pet, BaseView* wayBack) {
-    AttributeView::getInstance().data = pet;
-    navigator().setCurrentView(AttributeView::getInstance(), wayBack);
+    AttributeView::getInstance().open(pet, wayBack);
 }
 
 void openAttributeTip(const PetRecord& pet, BaseView* wayBack) {

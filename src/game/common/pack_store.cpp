@@ -59,11 +59,13 @@ void PackStore::replace(PackViewRecord view) {
 }
 
 void PackStore::addPet(PetRecord pet) {
+    std::erase_if(pets_, [&](const PetRecord& held) { return held.gameID == pet.gameID; });
     pets_.push_back(std::move(pet));
     changed.emit(TYPE_PET);
 }
 
 void PackStore::addItem(ItemRecord item) {
+    removeItem(item.gameID);
     changed.emit(items_.emplace_back(std::move(item)).mainType);
 }
 

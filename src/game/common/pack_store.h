@@ -33,6 +33,7 @@ public:
 
     /// Takes a full read, and sorts it.
     void replace(PackViewRecord view);
+    // At the end of their lists. A record of the same id gives way, so that a repeated push adds no twin.
     void addPet(PetRecord pet);
     void addItem(ItemRecord item);
     // An id that the store does not hold changes nothing.

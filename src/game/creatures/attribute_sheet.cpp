@@ -61,8 +61,8 @@ void AttributeSheet::show(const PetRecord& pet) {
     double y = addSkills(ui, pet, kOrbsTop + 50);
     y = setGongMing(ui, pet, ui.label("共鸣", F8).at({kMargin, y + 5}).bounds().bottom());
     y = ui.label(style_.introHeading, F8).at({kMargin, y + 25}).bounds().bottom();
-    ui.label(pet.descrip).wrapped(kTextWidth).at({kMargin, y});
-    updateScroll();
+    y = ui.label(pet.descrip).wrapped(kTextWidth).at({kMargin, y}).bounds().bottom();
+    setScrollContainerH(y + kMargin);
 }
 
 void AttributeSheet::addSlots(Scope& ui, const PetRecord& pet) const {
@@ -84,8 +84,9 @@ void AttributeSheet::addFigures(Scope& ui, const PetRecord& pet) const {
     addFigure(ui, {kRight, kTop}, "战力", pet.fightPower).fitted(88);
 
     const Rect level = addFigure(ui, {kLeft, kTop + kLine}, "等级", pet.level).fitted(60).bounds();
-    ui.add<GProgressBar>().at({level.right() + 20, level.y + 6}).setPercentBar(experienceFill(pet.exp, pet.maxExp));
-    addFigure(ui, {kRight, kTop + kLine}, "潜力", fmt::format("lv{}", pet.potentialLV));
+    GProgressBar& bar = ui.add<GProgressBar>().at({level.right() + 20, level.y + 6});
+    bar.setPercentBar(experienceFill(pet.exp, pet.maxExp)).barText.fitted(232);
+    addFigure(ui, {kRight, kTop + kLine}, "潜力", levelText(pet.potentialLV)).fitted(88);
 
     addFigure(ui, {kLeft, kTop + 2 * kLine}, "生命", pet.life);
     addFigure(ui, {kCentre, kTop + 2 * kLine}, "体力", pet.energy);

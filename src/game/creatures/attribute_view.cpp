@@ -7,6 +7,17 @@
 
 namespace talvero {
 
+void AttributeView::open(const PetRecord& pet, BaseView* wayBack) {
+    data = pet;
+    justOpened_ = true;
+    navigator().setCurrentView(*this, wayBack);
+}
+
+void AttributeView::entered() {
+    CreatureScreen::entered();
+    if (!std::exchange(justOpened_, false)) followStore();
+}
+
 void AttributeView::build(Scope& ui) {
     ui.panel("契兽属性");
     ui.innerFrame(kInnerFrame);
@@ -17,15 +28,21 @@ void AttributeView::build(Scope& ui) {
         }});
     actions_ = ui.group().at({0, kButtonRow});
     refresh();
-    ui.hold(packStore().changed.connect([this](int) { refresh(); }));
+    ui.hold(packStore().changed.connect([this](int mainType) {
+        if (mainType == GameConfig::TYPE_PET) followStore();
+        refresh();
+    }));
 }
 
-void AttributeView::refresh() {
+void AttributeView::followStore() {
     if (const PetRecord* held = packStore().pet(data.gameID)) {
         data = *held;
     } else {
-        data.gameID = 0;  // it may have been devoured since the last visit
+        data.gameID = 0;  // devoured or sold meanwhile
     }
+}
+
+void AttributeView::refresh() {
     sheet_->show(data);
 
     actions_->clear();

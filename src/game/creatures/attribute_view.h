@@ -8,12 +8,17 @@ namespace talvero {
 /// One creature, and for one that the player owns, everything that can be done with it.
 class AttributeView : public CreatureScreen, public Singleton<AttributeView> {
 public:
-    PetRecord data;
+    /// Shows the record as it is given. From the next change of the store or the next return on, it shows the store's.
+    void open(const PetRecord& pet, BaseView* wayBack);
 
 private:
+    void entered() override;
     void build(Scope& ui) override;
+    void followStore();
     void refresh();
 
+    PetRecord data;
+    bool justOpened_ = false;
     Ref<AttributeSheet> sheet_;
     Ref<Scope> actions_;
 };

@@ -3,7 +3,7 @@
 // Small pieces that the creature screens have in common.
 
 #include "core/util.h"
-#include "protocol/pack.h"
+#include "widgets/item_slot.h"
 #include "widgets/progress_bar.h"
 #include "widgets/screen.h"
 
@@ -23,6 +23,9 @@ protected:
 /// "title · name", or whichever of the two there is.
 std::string fullName(const std::string& title, const std::string& name);
 
+/// "lv" and a level.
+std::string levelText(int level);
+
 /// A quiet caption with its value beside it.
 GTextField& addFigure(Scope& ui, Point position, std::string_view caption, std::string_view value);
 GTextField& addFigure(Scope& ui, Point position, std::string_view caption, int value);
@@ -31,31 +34,5 @@ GTextField& addFigure(Scope& ui, Point position, std::string_view caption, int v
 double experience(std::string_view text);
 /// A bar filled to `exp` out of `maxExp`, and labelled so.
 BarFill experienceFill(std::string_view exp, std::string_view maxExp);
-
-/// The pulsing "+" that invites a tap.
-GBitmap& addPlusMark(Scope& ui, Point centre);
-
-/// A frame for one item or creature.
-class ItemSlot : public Fluent<ItemSlot, Scope> {
-public:
-    enum class Plus { Never, WhileEmpty, Always };
-
-    /// The caption shows while the slot is empty.
-    explicit ItemSlot(Plus plus, std::string_view caption = {});
-
-    void show(int imageID, int quality, ItemIcon::Kind kind = ItemIcon::Kind::Item);
-    // Null empties the slot.
-    void show(const ItemRecord* record);
-    void show(const PetRecord* record);
-    void makeEmpty();
-    bool isFilled() const { return icon_.get() != nullptr; }
-    Point centre() const { return position() + ItemIcon::kSize.centre(); }
-
-private:
-    Plus plus_;
-    Ref<GTextField> caption_;
-    Ref<ItemIcon> icon_;
-    Ref<Scope> mark_;
-};
 
 }  // namespace talvero

@@ -37,8 +37,7 @@ void showHelp() {
 }
 
 void showReminder() {
-    // The blank body only makes room: the title stands in the middle of the window.
-    showDialog({.title = "请对本次培养结果进行操作", .desp = "\n\n", .leftBtnText = "关闭", .topWidth = 450})
+    showDialog({.title = "请对本次培养结果进行操作", .leftBtnText = "关闭", .topWidth = 450, .btnsPosy = 180})
         .titletxt->setY(90);
 }
 

@@ -56,8 +56,4 @@ void playDevour(Scope& ui, const ItemSlot& devourer, const std::vector<Flight>& 
     }
 }
 
-std::string levelText(int level) {
-    return fmt::format("lv{}", level);
-}
-
 }  // namespace talvero

@@ -32,7 +32,4 @@ struct Flight {
 /// The food flies into the devourer, over which a burst plays until the first of it arrives.
 void playDevour(Scope& ui, const ItemSlot& devourer, const std::vector<Flight>& flights);
 
-/// "lv" and a level.
-std::string levelText(int level);
-
 }  // namespace talvero

@@ -17,7 +17,10 @@ void PetUIView::open(Request request) {
 
 PickerView::Setup PetUIView::setup() const {
     const bool several = request_.selType == Role::Food && request_.mainType != GameConfig::TYPE_PET;
-    return {.title = request_.title, .mainType = request_.mainType, .maxTicks = several ? kMostItemFood : 1};
+    return {.title = request_.title,
+            .mainType = request_.mainType,
+            .maxTicks = several ? kMostItemFood : 1,
+            .rowPitch = 129};
 }
 
 bool PetUIView::offersPet(const PetRecord& pet) const {

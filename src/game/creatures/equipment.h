@@ -18,7 +18,7 @@ public:
     void returnCHandler();
 
 private:
-    Setup setup() const override { return {.title = "装备替换", .mainType = copyType}; }
+    Setup setup() const override { return {.title = "装备替换", .mainType = copyType, .rowPitch = 129}; }
     bool showsTick(int gameID) const override;
     void tapTick(int gameID) override;
     void confirm(const std::vector<int>& gameIDs) override;

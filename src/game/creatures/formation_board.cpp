@@ -62,8 +62,8 @@ void CreatureDetails::show(const PetRecord* pet, std::string_view potentialPrefi
     Scope& ui = texts_;
     addFigure(ui, {10, 24}, "星级", pet->quality).fitted(44);
     addFigure(ui, {10, 62}, "等级", pet->level).fitted(44);
-    ui.add<CareerLogo>(pet->career).at({456, 22});
-    ui.label(GameConfig::careerName(pet->career)).fitted(108).at({452, 62});
+    ui.add<CareerLogo>(pet->career).at({450, 22});
+    ui.label(GameConfig::careerName(pet->career)).fitted(108).at({450, 62});
     ui.label(fullName(pet->title, pet->name), F17).fitted(310).centredAt({280, 132});
 
     addFigure(ui, {kLeftColumn, 152}, "战力", pet->fightPower);

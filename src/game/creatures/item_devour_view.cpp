@@ -5,6 +5,7 @@
 #include "game/common/pack_store.h"
 #include "game/creatures/phagocytosis_handler.h"
 #include "game/creatures/select_tip.h"
+#include "widgets/description_text.h"
 #include "widgets/top_ui.h"
 
 namespace talvero {
@@ -51,8 +52,7 @@ void OldBookUIView::build(Scope& ui) {
     ui.label("等级", F25).at({180, 586});
     level_ = ui.label("").fitted(76).at({238, 586});
     expectedLevel_ = ui.label("", F11).fitted(140).at({320, 586});
-    effect_ = ui.add<ShuoMingTip>().at({180, 626});
-    effect_->setClip(Rect{0, 0, 290, 124});
+    effect_ = ui.add<ScrollController>(Rect{180, 626, 286, 124});
     gauge_ = ui.add<DevourGauge>(Point{196, 762}, Point{180, 796}, Frames::getYellow0(), Frames::getRed0());
     setFood(std::exchange(copyArr, {}));
 }
@@ -105,11 +105,18 @@ void OldBookUIView::setFood(std::vector<int> gameIDs) {
     }
     level_->setText(levelText(item->level));
     expectedLevel_->setText("");
-    effect_->init(item->depict, kEffectWidth);
+    showEffect(item->depict);
     gauge_->show(item->exp, item->upExp);
     if (copyArr.empty()) return;
     const PhagocytosisHandler& handler = PhagocytosisHandler::getInstance();
     devoursBooks() ? handler.sendSeeGuJi(data, copyArr) : handler.sendSeeGuWu(data, copyArr);
+}
+
+void OldBookUIView::showEffect(std::string_view depict) {
+    effect_->content().clear();
+    effect_->content().add<ShuoMingTip>(depict, kEffectWidth);
+    effect_->updateScroll();
+    effect_->setContentY(0);
 }
 
 void OldBookUIView::commit() {
@@ -131,7 +138,7 @@ void OldBookUIView::returnGuJi(const DevourPreviewRecord& preview) {
     const ItemRecord* item = devourer();
     if (!isBuilt() || !item || copyArr.empty()) return;
     expectedLevel_->setText("→  " + levelText(preview.lev));
-    effect_->init(preview.depict, kEffectWidth);
+    showEffect(preview.depict);
     gauge_->preview(item->exp, preview.upExp, item->upExp, preview.qian);
 }
 

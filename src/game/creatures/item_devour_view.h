@@ -3,7 +3,7 @@
 #include "game/creatures/devour_parts.h"
 #include "game/creatures/devour_picker.h"
 #include "protocol/refine.h"
-#include "widgets/description_text.h"
+#include "widgets/scroll_controller.h"
 
 namespace talvero {
 
@@ -36,6 +36,7 @@ private:
     void openStarFilter();
     /// Shows the first six and asks what they would bring; with none, the devourer as it is.
     void setFood(std::vector<int> gameIDs);
+    void showEffect(std::string_view depict);
     void commit();
 
     int mainType_ = GameConfig::TYPE_ANTIQUE;
@@ -49,7 +50,7 @@ private:
     Ref<ItemSlot> devourerSlot_;
     std::array<Ref<ItemSlot>, kMostItemFood> foodSlots_;
     Ref<GTextField> level_, expectedLevel_;
-    Ref<ShuoMingTip> effect_;
+    Ref<ScrollController> effect_;
     Ref<DevourGauge> gauge_;
     Ref<Scope> starFilter_;
     Ref<GSimpleButton> devourBtn_, closeBtn_;

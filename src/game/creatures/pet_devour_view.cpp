@@ -79,7 +79,11 @@ void PhagocytosisUIView::showPill() {
     shownPill_ = isAvailable(wanted) ? wanted : DevourPill::None;
     const PillKind& pill = pillKind(shownPill_);
     pillLine_->setText(pill.inUse);
-    shownPill_ == DevourPill::None ? pillSlot_->makeEmpty() : pillSlot_->show(pill.imageID, pill.quality);
+    if (DateObj2 && shownPill_ != DevourPill::None) {
+        pillSlot_->show(pill.imageID, pill.quality);  // as the chooser showed it
+    } else {
+        pillSlot_->show(packStore().itemOfCode(pill.code));
+    }
 }
 
 void PhagocytosisUIView::showLevels(int level, int potential, const DevourPreviewRecord* expected) {

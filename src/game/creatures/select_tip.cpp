@@ -24,7 +24,7 @@ std::vector<int> findXing(int mainType, int devourerID, int stars) {
 
 SelectTip::SelectTip(const std::function<void(int stars)>& pick, const Action& close) {
     constexpr int kMostStars = 3;
-    frame({254, 270}).setY(596);
+    frame({254, 270}).setY(572);
     const auto entry = [this](int row, std::string_view label) -> GSimpleButton& {
         return button(label, "11.png").topCentreAt({127, 22 + 57 * row});
     };

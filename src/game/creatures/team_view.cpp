@@ -37,10 +37,12 @@ int TeamView::getObjMaxCount() {
 void TeamView::entered() {
     CreatureScreen::entered();
     if (!std::exchange(editing_, true)) readLineUp();
-    for (int& gameID : curPosArray) {
-        if (!packStore().pet(gameID)) gameID = 0;
-    }
-    if (!isFielded(proData)) proData = mainCreatureID();
+}
+
+void TeamView::dropMissing() {
+    const auto missing = [](int gameID) { return !packStore().pet(gameID); };
+    std::ranges::replace_if(curPosArray, missing, 0);
+    std::ranges::replace_if(lastPos, missing, 0);
 }
 
 void TeamView::readLineUp() {
@@ -110,6 +112,9 @@ void TeamView::buildActions(Scope& ui) {
 }
 
 void TeamView::setProperty() {
+    dropMissing();
+    if (!isFielded(proData)) proData = mainCreatureID();
+
     const PackStore& store = packStore();
     std::int64_t allZhanDouLi = 0;
     for (const Ref<PlayerElement>& element : elements_) {
@@ -128,7 +133,8 @@ void TeamView::setProperty() {
 }
 
 int TeamView::curCount() const {
-    return kLineUpSlots - static_cast<int>(std::ranges::count(curPosArray, 0));
+    return static_cast<int>(
+        std::ranges::count_if(curPosArray, [](int gameID) { return packStore().pet(gameID) != nullptr; }));
 }
 
 std::optional<int> TeamView::slotOf(int gameID) const {
@@ -138,8 +144,8 @@ std::optional<int> TeamView::slotOf(int gameID) const {
 }
 
 void TeamView::place(int gameID, int slot) {
-    const bool replacing = std::exchange(curPosArray[slot], gameID) != 0;
-    if (replacing) proData = gameID != 0 ? gameID : mainCreatureID();
+    dropMissing();
+    if (std::exchange(curPosArray[slot], gameID) != 0) proData = gameID;
     getLastPos();
 }
 

@@ -28,6 +28,8 @@ private:
     void setProperty();
 
     void readLineUp();
+    /// Empties the slots of creatures that have left the store, which is no change of the player's to send.
+    void dropMissing();
     int curCount() const;
     std::optional<int> slotOf(int gameID) const;
     void chagePlayer(Point drop, PlayerElement& source);

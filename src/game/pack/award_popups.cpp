@@ -29,8 +29,8 @@ void showItem(Scope& ui, const SingleAwardRecord& award) {
     card.setClip(Rect{0, 0, 430, 124});
     card.icon("14.jpg");
     card.item(award.itemImgID, award.itemQuality, Util::isPetFragment(award.itemCode) ? award.itemCode : 0).at({14, 8});
-    card.label(award.itemName).fitted(280).at({136, 10});
-    card.label(summary(award.itemDesp)).wrapped(260).at({136, 46});
+    card.label(award.itemName).fitted(280).at({136, 3});
+    card.label(summary(award.itemDesp)).wrapped(260).at({136, 31});
 }
 
 std::optional<ItemIconRecord> iconOf(const AwardEntryRecord& entry) {

@@ -8,7 +8,7 @@
 #include "game/pack/compose_handler.h"
 #include "game/pack/fragment_select_view.h"
 #include "game/pack/pack_rows.h"
-#include "widgets/alpha_controller.h"
+#include "widgets/item_slot.h"
 #include "widgets/prompts.h"
 #include "widgets/top_ui.h"
 
@@ -24,6 +24,13 @@ constexpr Point slotPlace(std::size_t slot) {
 int composeCost(int star) {
     const GlobalDatas& costs = topBar().globalDatas;
     return star == 1 ? costs.fraCompMoneyNeed1 : star == 2 ? costs.fraCompMoneyNeed2 : costs.fraCompMoneyNeed3;
+}
+
+void showHelp() {
+    showDialog({.title = "碎片合成",
+                .desp = "使用6个同品质的碎片合成更高品质的碎片！",
+                .leftBtnText = "关闭",
+                .topWidth = 560});
 }
 
 }  // namespace
@@ -48,8 +55,7 @@ void FragmentCompUIView::build(Scope& ui) {
 
     Scope& forge = ui.group().at({32, 282});
     forge.icon("15.jpg");
-    forge.iconButton("214.png").at({512, 12}).onTap(
-        [] { shuoTip1("使用6个同品质的碎片合成更高品质的碎片！", "碎片合成"); });
+    forge.iconButton("214.png").at({512, 12}).onTap(showHelp);
     buildSlots(forge);
     if (picks_.isComplete()) buildCost(forge);
 
@@ -69,7 +75,7 @@ void FragmentCompUIView::buildSlots(Scope& forge) {
             addItemIcon(slot, *packStore().item(picks_.gameIDs()[index]));
         } else {
             slot.picture(Frames::getItemFrame0());
-            slot.hold(AlphaController::addController(slot.icon("212.png").centredAt(ItemIcon::kSize.centre())));
+            addPlusMark(slot, ItemIcon::kSize.centre());
         }
     }
 }
@@ -106,7 +112,7 @@ void FragmentCompUIView::askForStar(std::string title, const std::function<MenuE
             picks.isComplete() ? chosen(std::move(picks)) : prompt("碎片不足");
         };
     }
-    entries.push_back({.label = "关闭"});
+    entries.push_back({.label = "关闭", .imageName = "27.png"});
     starMenu_.show(std::move(title), std::move(entries), {330, 0});
 }
 

@@ -8,7 +8,7 @@
 namespace talvero {
 namespace {
 
-constexpr double kNameWidth = 150;
+constexpr double kNameWidth = 150, kFigureWidth = 102;
 
 constexpr double lineY(int line) {
     return 13 + 35 * line;
@@ -60,7 +60,7 @@ void PackElementP::writeLevelAndStars(int level, int quality) {
 
 PetElement::PetElement(const PetRecord& pet) : PackElementP("21.jpg", pet) {
     writeLevelAndStars(pet.level, pet.quality);
-    write(std::to_string(pet.fightPower), kFigureX, 1).fitted(102);
+    write(std::to_string(pet.fightPower), kFigureX, 1).fitted(kFigureWidth);
     const CareerLogo& logos = add<CareerLogo>(pet.career).at({kTextX + 2, lineY(2)});
     write(GameConfig::careerName(pet.career), kTextX + 2 + logos.count() * CareerLogo::kPitch, 2);
 }
@@ -75,7 +75,7 @@ AncientElement::AncientElement(const ItemRecord& item) : PackElementP("3.jpg", i
 }
 
 PropElement::PropElement(const ItemRecord& prop) : PackElementP("2.jpg", prop) {
-    write(std::to_string(prop.counts), kFigureX, 0);
+    write(std::to_string(prop.counts), kFigureX, 0).fitted(kFigureWidth);
     write(shortDescription(prop.descrip), kTextX, 1).wrapped(305);
 }
 
@@ -84,7 +84,7 @@ FragmentElement::FragmentElement(const ItemRecord& fragments)
     const std::string_view summonStr = breaksThrough ? "突破" : "召唤";
     const std::int64_t needed = breaksThrough ? fragments.potentialUpCounts : fragments.summonCounts;
     const std::int64_t missing = needed - fragments.counts;
-    write(std::to_string(fragments.counts), kFigureX, 0);
+    write(std::to_string(fragments.counts), kFigureX, 0).fitted(kFigureWidth);
     if (missing > 0) {
         write(fmt::format("还需  {} 个碎片{}契兽", missing, summonStr), kTextX, 2).fitted(305);
         button(summonStr, "27s.png", F24).at(kMiddleButton);

@@ -61,7 +61,7 @@ void PackUIView::build(Scope& ui) {
     ui.panel("背包");
     ui.innerFrame({24, 333, 590, 536});
     ui.backButton().onTap([] { navigator().back(); });
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().at({22, 210}).onTap([] { navigator().closeCurModel(); });
     tabs_ = ui.tabs("18.png", F15, "契兽,碎片,古物,古籍,道具", curTabIndex, [this](int tab) {
                   curTabIndex = static_cast<Tab>(tab);
                   rebuild();

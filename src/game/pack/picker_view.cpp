@@ -17,8 +17,8 @@ void PickerView::build(Scope& ui) {
     ui.innerFrame({24, 280, 590, 588});
     ui.backButton().onTap([] { navigator().back(); });
     if (setup_.closeButton) ui.closeButton().onTap(closeFeature);
-    okBtn_ = ui.button("确认", "39.png").at({272, 883}).onTap([this] { pressConfirm(); });
-    list_ = ui.rows({33, 290, 573, 565}, PackElementP::kPitch);
+    okBtn_ = ui.button("确认", "39.png").at({273, 885}).onTap([this] { pressConfirm(); });
+    list_ = ui.rows({33, 290, 573, 565}, setup_.rowPitch);
 
     ui.hold(chosen_.changed.connect([this] { okBtn_->setVisible(hasChoice() || !setup_.hideIdleConfirm); }));
     ui.hold(packStore().changed.connect([this](int mainType) {

@@ -25,6 +25,7 @@ protected:
         std::size_t maxTicks = 1;
         /// The first row starts ticked, and "确认" on an empty list says "没有可选择契兽".
         bool tickFirst = false;
+        double rowPitch = 130;
         bool teamBadges = true;
         /// A tap on a creature opens its attributes.
         bool inspectPets = true;

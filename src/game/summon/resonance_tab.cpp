@@ -8,7 +8,7 @@
 #include "game/summon/summon_handler.h"
 #include "game/summon/summon_result.h"
 #include "protocol/display_name.h"
-#include "widgets/alpha_controller.h"
+#include "widgets/item_slot.h"
 #include "widgets/prompts.h"
 #include "widgets/top_ui.h"
 
@@ -31,7 +31,7 @@ void buildChosen(Scope& frame, const PetRecord* pet) {
     if (pet) {
         addPetIcon(frame, *pet);
     } else {
-        frame.hold(AlphaController::addController(frame.icon("212.png").centredAt(ItemIcon::kSize.centre())));
+        addPlusMark(frame, ItemIcon::kSize.centre());
     }
 }
 

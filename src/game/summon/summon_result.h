@@ -32,7 +32,8 @@ private:
 
     std::vector<Result> results_;
     std::size_t curIndex = 0;
-    std::optional<Ref<GSimpleButton>> repeat_;
+    /// Absent after a summon that cannot be repeated.
+    std::optional<Ref<GSimpleButton>> repeat_{std::in_place};
     Ref<GSimpleButton> closeBtn_;
 };
 

@@ -11,7 +11,7 @@ void HuanLingView::build(Scope& ui) {
     ui.panel("唤灵");
     ui.innerFrame({24, 334, 590, 605});
     ui.iconButton("12.png").at({504, 210}).onTap(openRecharge);
-    backBtn_ = ui.closeButton().onTap([] { navigator().back(); });
+    backBtn_ = ui.closeButton().at({20, 212}).onTap([] { navigator().back(); });
     ui.tabs("13.png", F8, "主角唤灵,契兽唤灵", curTabIndex, [this](int tab) {
           curTabIndex = static_cast<Tab>(tab);
           rebuild();
