@@ -152,7 +152,7 @@ TEST_F(Walking, FiguresPulseAndHideTheHeroButDoorsDoNot) {
     WalkScene& scene = ui().add<WalkScene>(Point{100, 500});
     int arrivals = 0;
     Role& figure = scene.addRole({100, 560, "role/c101.bpng"}, [&] { ++arrivals; });
-    const Role& door = scene.addDoor({400, 800, "role/c101.bpng"}, nullptr);
+    const Role& door = scene.addPreviousDoor(nullptr);
     wait();
     EXPECT_THAT(scene.children(), ElementsAre(&door, &scene.hero(), &figure));
 

@@ -88,11 +88,6 @@ void Hero::reciveTargetPoint(Point target, double stopDistance, Action arrivedFu
         Walk{position(), target, std::floor((target - position()).length()) - stopDistance, 0, std::move(arrivedFunc)};
 }
 
-void Hero::setHeroPos(Point position) {
-    walk_.reset();
-    setPosition(position);
-}
-
 void Hero::animate() {
     constexpr int kStandFirst = 1, kStandFrames = 34, kRunFirst = 36, kRunFrames = 23;
     Gait& gait = Gait::getInstance();

@@ -46,8 +46,6 @@ public:
 
     /// Replaces any walk in progress, and with it that walk's `arrivedFunc`.
     void reciveTargetPoint(Point target, double stopDistance, Action arrivedFunc = {});
-    /// Puts the figure there and ends any walk.
-    void setHeroPos(Point position);
     void update();
 
 private:

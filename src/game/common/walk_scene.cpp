@@ -1,6 +1,7 @@
 #include "game/common/walk_scene.h"
 
 #include "game/common/top_bar.h"
+#include "widgets/alpha_controller.h"
 
 namespace talvero {
 
@@ -24,8 +25,14 @@ Role& WalkScene::addNpc(const NPCRolePojo& pojo, Action arrived) {
     return enlist(add<NPCRole>(pojo), false, std::move(arrived));
 }
 
-Role& WalkScene::addDoor(const RolePojo& pojo, Action arrived) {
-    return enlist(add<Role>(pojo), true, std::move(arrived));
+Role& WalkScene::addPreviousDoor(Action arrived) {
+    return enlist(add<Role>(RolePojo{320, 800, "ui/game/mbtn/preBtn.bpng"}), true, std::move(arrived));
+}
+
+Role& WalkScene::addNextDoor(Action arrived) {
+    Role& door = add<Role>(RolePojo{320, 277, "ui/game/mbtn/nextBtn.bpng"});
+    door.hold(AlphaController::addAlphaController(door, 0.3));
+    return enlist(door, true, std::move(arrived));
 }
 
 Role& WalkScene::enlist(Role& role, bool isDoor, Action arrived) {
@@ -38,11 +45,6 @@ Role& WalkScene::enlist(Role& role, bool isDoor, Action arrived) {
         pulse_ = ScaleController::addController(role);
         hero_.reciveTargetPoint(role.foot, isDoor ? 0 : kStopDistance, arrived);
     });
-}
-
-void WalkScene::clearFigures() {
-    for (const Figure& figure : std::exchange(figures_, {})) remove(figure.role);
-    hero_.setHeroPos(hero_.position());
 }
 
 void WalkScene::sortByDepth() {

@@ -8,15 +8,17 @@ namespace talvero {
 /// itself, takes the taps on the world layer's backdrop, and keeps the hero at his depth.
 class WalkScene : public Scope {
 public:
+    // Where the hero stands when he has come into a room through the door that faces it.
+    static constexpr Point kBesideNextDoor{330, 277}, kBesidePreviousDoor{338, 800};
+
     explicit WalkScene(Point heroStart, int framesBetweenSorts = 9);
 
     // A tap pulses the figure and sends the hero to it; `arrived` may close the screen. Without it a tap does nothing.
     Role& addRole(const RolePojo& pojo, Action arrived);
     Role& addNpc(const NPCRolePojo& pojo, Action arrived);
-    /// The hero walks right onto a door, and always in front of it.
-    Role& addDoor(const RolePojo& pojo, Action arrived);
-    /// Takes every figure but the hero away, and with them any walk towards one.
-    void clearFigures();
+    // The hero walks right onto a door, and always in front of it.
+    Role& addPreviousDoor(Action arrived);
+    Role& addNextDoor(Action arrived);
 
     Hero& hero() { return hero_; }
 

@@ -13,7 +13,6 @@
 #include "game/common/walk_scene.h"
 #include "game/tower/tower_handler.h"
 #include "game/tower/tower_view.h"
-#include "widgets/alpha_controller.h"
 #include "widgets/prompts.h"
 #include "widgets/top_ui.h"
 
@@ -23,8 +22,6 @@ namespace {
 constexpr int kBoxEffect = 24;
 constexpr int kFramesBetweenSorts = 21;
 constexpr double kBossScale = 0.6;
-/// Where the hero stands when he has come through the door.
-constexpr Point kRoomEntrance{338, 800};
 
 NPCRolePojo figureOf(const TowerSlotRecord& point, bool isNext) {
     using namespace GameConfig;
@@ -93,10 +90,7 @@ void TowerFightView::buildRoom() {
 
     const bool nextRoomIsOpen =
         curSelectRoomMapIndex + 1 < kTowerRooms && positionOf(kPointsPerRoom) <= progress.curNPCPos;
-    if (progress.completeCurLayer || nextRoomIsOpen) {
-        Role& door = scene.addDoor({320, 277, "ui/game/mbtn/nextBtn.bpng"}, [this] { reachDoor(); });
-        door.hold(AlphaController::addAlphaController(door, 0.3));
-    }
+    if (progress.completeCurLayer || nextRoomIsOpen) scene.addNextDoor([this] { reachDoor(); });
 }
 
 void TowerFightView::addPoint(WalkScene& scene, int index) {
@@ -126,7 +120,7 @@ void TowerFightView::reachPoint(int index, Point heroPlace) {
 void TowerFightView::reachDoor() {
     if (data.progress.completeCurLayer) return TowerHandler::getInstance().GotoTowerRoom();
     curSelectRoomMapIndex = (curSelectRoomMapIndex + 1) % kTowerRooms;
-    lastPos = kRoomEntrance;
+    lastPos = WalkScene::kBesidePreviousDoor;
     buildRoom();
 }
 

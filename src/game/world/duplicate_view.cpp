@@ -9,13 +9,9 @@
 #include "game/world/complete_duplicate_ui.h"
 #include "game/world/world_handler.h"
 #include "game/world/world_map_view.h"
-#include "widgets/alpha_controller.h"
 
 namespace talvero {
 namespace {
-
-// Where the hero stands after he has gone through a door.
-constexpr Point kBesideNextDoor{330, 277}, kBesidePreviousDoor{338, 800};
 
 NPCRolePojo figureOf(const StageNpcRecord& npc, bool isMarked) {
     const double scale = npc.monsterType > GameConfig::MONSTER_TYPE2 ? 1 : GameConfig::SCALE_ROLE_RATE;
@@ -102,11 +98,8 @@ void DuplicateView::build(Scope& ui) {
 }
 
 void DuplicateView::addDoors(WalkScene& scene) {
-    nextDoor_ = scene.addDoor({320, 277, "ui/game/mbtn/nextBtn.bpng"},
-                              [this] { goToRoom(curSelectRoomMapIndex + 1, kBesidePreviousDoor); });
-    previousDoor_ = scene.addDoor({320, 800, "ui/game/mbtn/preBtn.bpng"},
-                                  [this] { goToRoom(curSelectRoomMapIndex - 1, kBesideNextDoor); });
-    scene.hold(AlphaController::addAlphaController(*nextDoor_, 0.3));
+    nextDoor_ = scene.addNextDoor([this] { goToRoom(curSelectRoomMapIndex + 1, WalkScene::kBesidePreviousDoor); });
+    previousDoor_ = scene.addPreviousDoor([this] { goToRoom(curSelectRoomMapIndex - 1, WalkScene::kBesideNextDoor); });
     showDoors();
 }
 

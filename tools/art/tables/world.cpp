@@ -137,9 +137,10 @@ Painter countdownFrame(Color fill) {
     return layers({at({0, 6, 230, 36}, plate(fill)), at({8, 11, 26, 26}, symbol("⏳"))});
 }
 
+/// In strong colours, because the way onward is drawn half transparent.
 Painter door(Direction direction, std::string name) {
-    return layers({at({0, 40, 170, 70}, groundRing(kAzure)), at({55, 0, 60, 72}, arrow(direction)),
-                   at({0, 72, 170, 36}, caption(name, gilt(26)))});
+    return layers({at({0, 30, 170, 70}, groundRing(kWhite)), at({52, 0, 66, 72}, arrow(direction, kRed)),
+                   at({6, 72, 158, 38}, plate(kInk)), at({6, 72, 158, 38}, caption(name, {.size = 26, .color = kWhite}))});
 }
 
 }  // namespace
