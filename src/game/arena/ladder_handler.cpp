@@ -24,6 +24,7 @@ void reqView(LadderRecord record) {
 }
 
 void reqFight(LadderFightReply reply, const std::string& enemyID) {
+    if (isFighting()) return;
     ladder().data.selfInfo.curFightCounts = reply.curFightCounts;
     launchFight(std::move(reply.battle),
                 {.isDuplicate = FightKind::Arena, .mapID = kArenaMapID, .isBreakFight = true, .enemyID = enemyID});

@@ -17,6 +17,7 @@ void FightRewardUI::init(StageNpcRecord npc, FightType type, Action sendFight) {
 }
 
 void FightRewardUI::build(Scope& ui) {
+    ui.hold(navigator().viewDisposed.connect([this] { close(); }));
     ui.at({0, 620});
     ui.picture(roleUrl(data.urlID)).anchoredAt({0, 1}, {0, 30});
     ui.icon("40.png");

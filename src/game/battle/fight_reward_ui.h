@@ -5,7 +5,8 @@
 
 namespace talvero {
 
-/// Where the player decides to fight an opponent met on foot, in a stage room or on a tower floor.
+/// Where the player decides to fight an opponent met on foot, in a stage room or on a tower floor. It goes with the
+/// screen under it.
 class FightRewardUI : public Popup, public Singleton<FightRewardUI> {
 public:
     /// Only a stage fight asks for energy.

@@ -2,7 +2,6 @@
 
 #include "core/game_config.h"
 #include "core/util.h"
-#include "game/battle/fight_reward_ui.h"
 #include "game/battle/up_level_ui.h"
 #include "game/common/top_bar.h"
 #include "game/common/walk_scene.h"
@@ -77,10 +76,6 @@ void DuplicateView::entered() {
     StageButtonRecord* stage = FightWorldMapView::getInstance().data.getMapBtnData(data.chapterID);
     if (stage && std::exchange(stage->isFirstComplete, false)) CompleteDuplicateUI::getInstance().init(stage->process);
     UpLevelUI::getInstance().init();
-}
-
-void DuplicateView::left() {
-    FightRewardUI::getInstance().close();  // lacking energy and gold leads from it to the recharge screen
 }
 
 void DuplicateView::build(Scope& ui) {

@@ -35,7 +35,6 @@ private:
 
     void entered() override;
     void build(Scope& ui) override;
-    void left() override;
     void addDoors(WalkScene& scene);
     void addNpcs(WalkScene& scene, const RoomRecord& room);
     void showDoors();
