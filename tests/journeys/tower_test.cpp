@@ -28,7 +28,7 @@ protected:
 
     void challengeBoss() {
         tapButton("挑战");
-        EXPECT_TRUE(seesPart(fmt::format("确认消耗1张BOSS讨伐劵对{}发起挑战么", event().chief.name)));
+        EXPECT_TRUE(sees(fmt::format("确认消耗1张BOSS讨伐劵对{}发起挑战么", event().chief.name)));
         tapButton("挑战");
         skipFight();
         leaveResult();

@@ -56,7 +56,7 @@ void HightLadderUIView::updateIntegrateShow() {
 void HightLadderUIView::build(Scope& ui) {
     topBar().hideBtns();
     ui.panel("天梯");
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.backButton().onTap([] { navigator().back(); });
     ui.tabs("13.png", F15, "天梯榜,领奖", curTabIndex, [this](int tab) {
           curTabIndex = tab;

@@ -57,7 +57,7 @@ void BossTowerUIView::updataUI() {
 void BossTowerUIView::build(Scope& ui) {
     topBar().hideBtns();
     ui.panel("BOSS讨伐战");
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.backButton().onTap([] { navigator().setCurrentView(TowerUIView::getInstance()); });
     ui.innerFrame({24, 278, 590, 650});
     buildBosses(ui);
@@ -112,7 +112,7 @@ void BossTowerUIView::buildChallengeButton() {
     } else {
         challengeBtn_ = ui.button("挑战").onTap([this] { confirmChallenge(); });
     }
-    challengeBtn_->at({480, 525});
+    challengeBtn_->at({480, 530});
 }
 
 void BossTowerUIView::buildRanking(Scope& ui) const {
@@ -122,13 +122,16 @@ void BossTowerUIView::buildRanking(Scope& ui) const {
 
 void BossTowerUIView::confirmChallenge() const {
     const std::string& boss = ObjInfo.boss2.Bossname;
-    showDialog(
-        {.title = boss + "BOSS讨伐战",
-         .desp = brown(fmt::format("\n确认消耗{}张BOSS讨伐劵对{}发起挑战么\n", ObjInfo.vigour, escapeMarkup(boss)), 24),
-         .leftBtnText = "关闭",
-         .rightBtnText = "挑战",
-         .rightCHandler = [id = eventID()] { TowerHandler::getInstance().sendChallenge(id); },
-         .topWidth = 600});
+    const std::string question =
+        fmt::format("确认消耗{}张BOSS讨伐劵对{}发起挑战么", ObjInfo.vigour, escapeMarkup(boss));
+    TopUI& dialog = showDialog({.title = boss + "BOSS讨伐战",
+                                .desp = brown(question, 24),
+                                .leftBtnText = "关闭",
+                                .rightBtnText = "挑战",
+                                .rightCHandler = [id = eventID()] { TowerHandler::getInstance().sendChallenge(id); },
+                                .topWidth = 600,
+                                .btnsPosy = 200});
+    dialog.desptxt->setY(80);
 }
 
 }  // namespace talvero

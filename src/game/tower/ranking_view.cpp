@@ -4,6 +4,7 @@
 
 #include "core/util.h"
 #include "game/common/routes.h"
+#include "game/common/top_bar.h"
 #include "widgets/counters.h"
 #include "widgets/row_list.h"
 
@@ -24,7 +25,7 @@ void buildTopData(Scope& row, const TowerRankRecord& climber) {
 
 void TowerTopUIView::build(Scope& ui) {
     ui.panel("通天塔排行");
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap(closeFeature);
     ui.backButton().onTap([] { navigator().back(); });
     ui.icon("119.png").at({24, 275});
     ui.label(data.TopMyStr).fitted(570).at({34, 285});

@@ -80,7 +80,7 @@ void TowerUIView::entered() {
 void TowerUIView::build(Scope& ui) {
     ui.panel("通天塔");
     ui.closeButton().onTap(leave);
-    GTabButton& tabs = ui.tabs("18.png", F8, "通天塔,BOSS战,兑换", curTabIndex, [this](int tab) {
+    GTabButton& tabs = ui.tabs("18.png", F9, "通天塔,BOSS战,兑换", curTabIndex, [this](int tab) {
         curTabIndex = static_cast<TowerTab>(tab);
         showTab();
     });
@@ -110,7 +110,7 @@ void TowerUIView::buildTowerTab(Scope& page) {
     page.icon("159.png").at({23, 330});
     page.label(fmt::format("{} - {}", info.BestLayer, info.BestNpc)).fitted(110).at({330, 355});
     page.label(std::to_string(info.Allstar)).fitted(110).at({480, 355});
-    page.label(fmt::format("{} / {}", info.Curnum, info.MaxNum)).fitted(64).at({533, 715});
+    page.label(fmt::format("{} / {}", info.Curnum, info.MaxNum)).fitted(50).at({555, 715});
     page.label(fmt::format("根据以往成绩，可以自动挑战至{}层", info.autoCeng), F23).fitted(322).at({106, 779});
     page.label("自动挑战可以获得奖励和触发BOSS", F23).at({106, 802});
 

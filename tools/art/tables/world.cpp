@@ -140,7 +140,8 @@ Painter countdownFrame(Color fill) {
 /// In strong colours, because the way onward is drawn half transparent.
 Painter door(Direction direction, std::string name) {
     return layers({at({0, 30, 170, 70}, groundRing(kWhite)), at({52, 0, 66, 72}, arrow(direction, kRed)),
-                   at({6, 72, 158, 38}, plate(kInk)), at({6, 72, 158, 38}, caption(name, {.size = 26, .color = kWhite}))});
+                   at({6, 72, 158, 38}, plate(kInk)),
+                   at({6, 72, 158, 38}, caption(name, {.size = 26, .color = kWhite}))});
 }
 
 }  // namespace
