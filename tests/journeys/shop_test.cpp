@@ -156,6 +156,7 @@ TEST_F(ShopJourney, TheFirstRechargeHasItsOfferAndItsChooser) {
     tapBeside("培养丹", "购买");
     tapButton("购买");
     EXPECT_TRUE(sees("100000") && sees("金币双倍") && sees("破风鹰") && sees("照影镜"));
+    EXPECT_FALSE(sees("金币不足")) << "the offer takes the place of the plain dialog";
     tapButton("充值");
     EXPECT_TRUE(seesPicture("119.jpg"));
     EXPECT_FALSE(seesPicture("116.png"));

@@ -61,7 +61,9 @@ void ExerciseTip::left() {
 
 void ExerciseTip::buildDetail(Scope& ui, const ActivityRecord& activity) {
     ui.innerFrame(kFrame);
-    describe(ui, activity, "", 850);
+    constexpr double kPosterTop = 660;
+    const double end = describe(ui, activity, "", 850);
+    if (end < kPosterTop) addPoster(ui, activity, {38, std::min(end + 30, kPosterTop)});
     if (activity.handle == kHandleNotice) return;
     ui.button("立即前往", "32.png").centredAt({320, 892}).onTap([this, handle = activity.handle] {
         goToFeature(handle);

@@ -1,6 +1,7 @@
 #include "game/activities/extra_drops.h"
 
 #include "protocol/display_name.h"
+#include "widgets/count_badge.h"
 
 namespace talvero {
 namespace {
@@ -10,8 +11,7 @@ public:
     explicit accidentTip(const ExtraDropRecord& drop) {
         icon("149.png");
         item(drop.ImageId, drop.Quality, drop.code).at({60, 15});
-        icon("112.png").centredAt({70, 28});
-        label(std::to_string(drop.num)).fitted(46).centredAt({70, 28});
+        add<CountBadge>(drop.num).at({70, 28});
 
         const DisplayName name = DisplayName::split(drop.name);
         label("获得碎片").at({200, 18});

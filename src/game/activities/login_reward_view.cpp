@@ -66,7 +66,7 @@ void LoginRewardView::build(Scope& ui) {
     ui.panel("");
     ui.icon("236.png").centredAt({320, 238});
     closeBtn_ = ui.closeButton().shown(mayLeave_).onTap([] {
-        if (!HomeGreeting::offerActivities()) navigator().back();
+        if (!HomeGreeting::offerActivities() && !navigator().back()) closeFeature();
     });
     ui.innerFrame({25, 280, 590, 530});
     board_ = ui.group();

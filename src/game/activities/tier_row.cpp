@@ -1,6 +1,9 @@
 #include "game/activities/tier_row.h"
 
+#include <algorithm>
+
 #include "game/activities/exercise_handler.h"
+#include "widgets/paragraph.h"
 
 namespace talvero {
 namespace {
@@ -29,24 +32,25 @@ void claim(TierListKind kind, int tierID) {
 
 ExerciseData::ExerciseData(const AwardTierRecord& tier, TierListKind kind, bool justClaimed) {
     icon("136.jpg");
-    label(tier.Desc).wrapped(480).at({14, 8});
-    showRewards(tier.iconArr);
+    const GTextField& condition = paragraph(*this, tier.Desc, {0, 0, 480, 64}).at({14, 8});
+    showRewards(tier.iconArr, std::clamp(condition.bounds().bottom(), 44.0, 72.0));
 
     const bool ready = tier.canGet && tier.isGet && !justClaimed;
     const char* whyNot = tier.canGet || justClaimed ? "已领取" : "未达成";
-    GSimpleButton& action = (ready ? button("领取") : button(whyNot, "27s.png", F24)).at({434, 62});
+    GSimpleButton& action = (ready ? button("领取") : button(whyNot, "27s.png", F24)).at({434, 72});
     if (!justClaimed) action.onTap([kind, id = tier.id] { claim(kind, id); });
 }
 
-void ExerciseData::showRewards(const std::vector<TierRewardRecord>& rewards) {
-    constexpr double kPitch = 120, kRoom = 420;
-    Scope& strip = group().at({14, 44});
+void ExerciseData::showRewards(const std::vector<TierRewardRecord>& rewards, double top) {
+    constexpr double kPitch = 120, kHeight = 90, kRoom = 420, kFoot = 138;
+    if (rewards.empty()) return;
+    Scope& strip = group().at({14, top});
     double x = 0;
     for (const TierRewardRecord& reward : rewards) {
         strip.add<ExerciseIconData>(reward).at({x, 0});
         x += kPitch;
     }
-    if (x > kRoom) strip.setScale(kRoom / x);
+    strip.setScale(std::min({1.0, kRoom / x, (kFoot - top) / kHeight}));
 }
 
 }  // namespace talvero

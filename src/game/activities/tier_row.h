@@ -13,7 +13,8 @@ public:
     ExerciseData(const AwardTierRecord& tier, TierListKind kind, bool justClaimed);
 
 private:
-    void showRewards(const std::vector<TierRewardRecord>& rewards);
+    /// They shrink to fit beside the button and under a condition of two lines.
+    void showRewards(const std::vector<TierRewardRecord>& rewards, double top);
 };
 
 }  // namespace talvero

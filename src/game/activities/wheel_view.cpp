@@ -8,6 +8,7 @@
 #include "game/activities/wheel_handler.h"
 #include "game/activities/wheel_prize_tip.h"
 #include "game/common/top_bar.h"
+#include "widgets/count_badge.h"
 #include "widgets/prompts.h"
 
 namespace talvero {
@@ -84,21 +85,19 @@ void LotteryUIView::left() {
 void LotteryUIView::buildSlots(Scope& ui) const {
     for (std::size_t slot = 0; const WheelPrizeRecord& prize : data.award) {
         ItemIcon& tile = placePrize(ui, prize, slot++).onTap([prize] { LotteryTip::getInstance().show(prize); });
-        if (prize.code != kFivefoldCode) continue;
-        tile.add<GBitmap>().load(iconUrl("112.png"));
-        tile.add<GTextField>("x5", F9).centredAt({24, 14});
+        if (prize.code == kFivefoldCode) tile.add<CountBadge>("x5").at({24, 14});
     }
 }
 
 void LotteryUIView::buildButtons(Scope& ui) const {
     const auto place = [](Scope& parent, std::string_view label, Point middle) -> GSimpleButton& {
-        return parent.button(label, "32.png", F9).scaled(0.8).centredAt(middle);
+        return parent.button(label, "32.png", F9).scaled(0.74).centredAt(middle);
     };
-    place(ui, "转动1次", {250, 694}).onTap([this] { requestTurns(SpinMode::Once, 1); });
+    place(ui, "转动1次", {250, 693}).onTap([this] { requestTurns(SpinMode::Once, 1); });
     Scope& more = ui.group().shown(false);
-    place(more, "转动10次", {390, 736}).onTap([this] { requestTurns(SpinMode::Ten, 10); });
-    place(more, "转动50次", {390, 778}).onTap([this] { requestTurns(SpinMode::Fifty, 50); });
-    place(ui, "连续转动", {390, 694}).onTap([&more] { more.setVisible(!more.visible()); });
+    place(more, "转动10次", {390, 732}).onTap([this] { requestTurns(SpinMode::Ten, 10); });
+    place(more, "转动50次", {390, 771}).onTap([this] { requestTurns(SpinMode::Fifty, 50); });
+    place(ui, "连续转动", {390, 693}).onTap([&more] { more.setVisible(!more.visible()); });
 }
 
 /// Without any ticket the turns are paid in gold.

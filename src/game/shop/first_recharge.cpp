@@ -16,7 +16,7 @@ constexpr int kLargeAmount = 1000;
 }  // namespace
 
 FirstRechargeBanner::FirstRechargeBanner(std::string_view pictureName, const FirstRechargeRecord& offer) {
-    icon(pictureName).topCentreAt({0, 0});
+    icon(pictureName).anchoredAt({0.5, 1}, {0, kHeight});
     label(std::to_string(offer.yin), F32).fitted(116).centredAt({kSilverPlace, 244});
     label("金币双倍", F32).centredAt({kGoldPlace, 236});
     for (std::size_t i = 0; i < std::min(offer.shou.size(), std::size(kGiftPlaces)); ++i) {
@@ -31,10 +31,9 @@ void ChongTip::getData(FirstRechargeRecord offer) {
 
 void ChongTip::build(Scope& ui) {
     ui.frame({564, 480});
-    ui.label("金币不足", F7).centredAt({282, 58});
-    ui.add<FirstRechargeBanner>("116.png", offer_).at({282, 96});
-    ui.button("关闭", "39.png").centredAt({160, 420}).onTap([this] { close(); });
-    ui.button("充值", "39.png").centredAt({404, 420}).onTap([this] {
+    ui.add<FirstRechargeBanner>("116.png", offer_).at({282, 100});
+    ui.button("关闭", "39.png").centredAt({160, 424}).onTap([this] { close(); });
+    ui.button("充值", "39.png").centredAt({404, 424}).onTap([this] {
         openRecharge();
         close();
     });

@@ -6,9 +6,11 @@
 namespace talvero {
 
 /// The four rewards of the first recharge on their picture: silver, double gold, and up to two gifts. Its origin is
-/// the middle of its top edge.
+/// the middle of its top edge; a picture that is higher than `kHeight` rises above that.
 class FirstRechargeBanner : public Fluent<FirstRechargeBanner, Scope> {
 public:
+    static constexpr int kHeight = 280;
+
     FirstRechargeBanner(std::string_view pictureName, const FirstRechargeRecord& offer);
 };
 

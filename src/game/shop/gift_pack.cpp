@@ -3,6 +3,7 @@
 #include "core/util.h"
 #include "game/shop/web_shop_handler.h"
 #include "protocol/display_name.h"
+#include "widgets/count_badge.h"
 #include "widgets/row_list.h"
 
 namespace talvero {
@@ -10,10 +11,7 @@ namespace talvero {
 PackAgeData::PackAgeData(const ItemIconRecord& content, Mode mode) {
     icon("111.png");
     item(content).at({15, 10});
-    if (mode == Mode::Counted) {
-        icon("112.png").centredAt({28, 18});
-        label(std::to_string(content.counts)).fitted(46).centredAt({28, 18});
-    }
+    if (mode == Mode::Counted) add<CountBadge>(content.counts).at({28, 18});
 
     const auto nameLine = [this](std::string_view text, int y) { label(text, F32).fitted(130).centredAt({68, y}); };
     const DisplayName card = DisplayName::split(content.name);

@@ -16,7 +16,7 @@ namespace talvero {
 namespace {
 
 constexpr int kGoldPerYuan = 10;
-constexpr int kBannerHeight = 284, kRowPitch = 126;
+constexpr int kRowPitch = 126;
 
 /// The row of one amount.
 class ChongData : public Fluent<ChongData, Scope> {
@@ -71,7 +71,7 @@ void ChongUIView::buildList(Scope& list) const {
     double y = 0;
     if (chongArr->show) {
         list.add<FirstRechargeBanner>("119.jpg", *chongArr).at({282, 0});
-        y = kBannerHeight;
+        y = FirstRechargeBanner::kHeight + 4;
     }
     for (const RechargeAmountRecord& amount : chongArr->mai) {
         list.add<ChongData>(amount, chongArr->show).at({0, y});

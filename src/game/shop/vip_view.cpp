@@ -1,5 +1,7 @@
 #include "game/shop/vip_view.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "core/app_config.h"
@@ -86,7 +88,7 @@ void VipUIView::build(Scope& ui) {
 
 void VipUIView::showStanding() {
     line_->setText(nextLevelLine());
-    for (int level = 0; VipData * block : blocks_) block->setBg(++level == DLev);
+    for (std::size_t i = 0; i < blocks_.size(); ++i) blocks_[i]->setBg(std::cmp_equal(i + 1, DLev));
 }
 
 }  // namespace talvero

@@ -45,6 +45,11 @@ void firstRecharge(Canvas& c) {
     c.text("银币", silver.at(0.5, 0.7), {.size = 20});
 }
 
+void firstRechargeOffer(Canvas& c) {
+    c.paint({120, 6, 280, 56}, ribbon("金币不足"));
+    c.paint({0, c.height() - 280, c.width(), 280}, firstRecharge);
+}
+
 void chooser(Canvas& c) {
     festiveGround(c);
     c.text("首充金币双倍", {c.width() / 2, 44}, gilt(40));
@@ -69,7 +74,7 @@ void highlight(Canvas& c) {
 void shopTable(Pack& pack) {
     pack.add(icon("110.png"), {564, 125}, row());
     pack.add(icon("111.png"), {136, 180}, itemCell());
-    pack.add(icon("116.png"), {520, 280}, firstRecharge);
+    pack.add(icon("116.png"), {520, 352}, firstRechargeOffer);
     pack.add(icon("119.jpg"), {564, 280}, firstRecharge);
     pack.add(icon("120.png"), {280, 52}, ribbon("补充活力", kJade));
     pack.add(icon("121.png"), {110, 14}, strike);
