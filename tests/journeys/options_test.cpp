@@ -1,4 +1,5 @@
 #include "game/home/options_view.h"
+#include "net/wait_overlay.h"
 #include "protocol/picture_book.h"
 #include "support/journey.h"
 
@@ -66,6 +67,12 @@ TEST_F(Options, AGiftCodeIsSentAsItStands) {
     EXPECT_THAT(sent(TYPE_ACTION, CMD_ACTION_GET_CODE),
                 ElementsAre(wire("0012'请输入礼品码'"), wire("0017'abcdefghijklmnopqrstuvw'"), wire("0007'TALVERO'")));
     EXPECT_TRUE(sees("8200"));
+}
+
+TEST_F(Options, AnyMessageOfItsFamilyEndsTheWaitForAGiftCode) {
+    SendNetLoadingUI::getInstance().show();
+    receive(TYPE_ACTION, 99);
+    EXPECT_FALSE(driver().waiting());
 }
 
 TEST_F(Options, TheGuideOpensOneTopicAtATime) {

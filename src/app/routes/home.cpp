@@ -27,8 +27,4 @@ void openOptions(BaseView* wayBack) {
     navigator().setCurrentView(OptionsView::getInstance(), wayBack);
 }
 
-void applyGameSettings(bool sound, bool chat) {
-    OptionsView::getInstance().setOption(sound, chat);
-}
-
 }  // namespace talvero

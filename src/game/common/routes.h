@@ -28,8 +28,6 @@ void goHome();
 void requestEnergyRefill();
 void openTasks(BaseView* wayBack);
 void openOptions(BaseView* wayBack);
-/// The two switches, as the server has stored them.
-void applyGameSettings(bool sound, bool chat);
 
 // ---- battle ----
 

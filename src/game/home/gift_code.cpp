@@ -9,7 +9,8 @@ using namespace CommandConfig;
 
 constexpr std::size_t kMaxCodeLength = 23;
 
-GiftCodeHandler::GiftCodeHandler() : MessageHanlder(TYPE_ACTION) {
+// Every message of this family hides the wait overlay, whichever of its handlers gets it.
+GiftCodeHandler::GiftCodeHandler() : MessageHanlder(TYPE_ACTION, Overlay::Hide) {
     onReply(CMD_ACTION_GET_CODE);
 }
 

@@ -7,6 +7,11 @@
 namespace talvero {
 namespace {
 
+/// A longer text gets a type of which three lines take the same room.
+void inTwoLines(GTextField& text) {
+    if (text.lineCount() > 2) text.setFormat({16, text.format().colour});
+}
+
 void buildReward(Scope& ui, const std::string& reward) {
     const bool gold = reward.find("金币") != reward.npos, silver = reward.find("银币") != reward.npos;
     if (gold || silver) ui.icon(gold ? "232.png" : "233.png").at({95, 105});
@@ -15,14 +20,14 @@ void buildReward(Scope& ui, const std::string& reward) {
 
 void buildRewardItem(Scope& ui, const ItemIconRecord& item) {
     ui.item(item).scaled(0.5).at({13, 147});
-    ui.label(item.name).wrapped(150).at({68, 145});
+    inTwoLines(ui.label(item.name).wrapped(150).at({68, 145}));
     ui.label(fmt::format("x{}", item.counts)).fitted(56).topCentreAt({241, 169});
 }
 
 void buildDetails(Scope& ui, const TaskRecord& task) {
     constexpr double kItemPitch = 262;
     ui.icon("222.jpg");
-    ui.label(task.descrip).wrapped(500).at({23, 13});
+    inTwoLines(ui.label(task.descrip).wrapped(500).at({23, 13}));
     ui.label(task.target).fitted(440).at({94, 73});
     buildReward(ui, task.reward);
 
@@ -40,19 +45,10 @@ void buildDetails(Scope& ui, const TaskRecord& task) {
 
 }  // namespace
 
-TaskElement::TaskElement(const TaskRecord& task, Action claim, Action toggled) : taskID(task.taskID) {
-    buildDetails(details_, task);
-
-    Scope& bar = group();
-    bar.icon("218.png");
-    GBitmap& sign = bar.icon("220.png").at({10, 10});
-    bar.label(task.name, F7).fitted(355).at({65, 5});
-    bar.icon("221.png").at({460, 16}).shown(!task.isFinish);
-    bar.onTap([this, &sign, toggled = std::move(toggled)] {
-        details_.setVisible(!details_.visible());
-        sign.load(iconUrl(details_.visible() ? "219.png" : "220.png"));
-        toggled();
-    });
+TaskElement::TaskElement(const TaskRecord& task, Action claim) : FoldingRow(task.name), taskID(task.taskID) {
+    infoH = 280;
+    buildDetails(page_, task);
+    bar_.icon("221.png").at({460, 16}).shown(!task.isFinish);
     finishBtn = iconButton("223.png").at({428, 6}).shown(task.isFinish).onTap(std::move(claim));
 }
 

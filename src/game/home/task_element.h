@@ -1,22 +1,16 @@
 #pragma once
 
+#include "game/home/folding_list.h"
 #include "protocol/task.h"
-#include "widgets/scope.h"
 
 namespace talvero {
 
-/// A task's title bar, which unfolds into its details.
-class TaskElement : public Scope {
+class TaskElement : public FoldingRow {
 public:
-    TaskElement(const TaskRecord& task, Action claim, Action toggled);
-
-    int getHight() const { return details_.visible() ? 280 : 64; }
+    TaskElement(const TaskRecord& task, Action claim);
 
     const int taskID;
     Ref<GSimpleButton> finishBtn;
-
-private:
-    Scope& details_ = group().at({7, 52}).shown(false);
 };
 
 }  // namespace talvero

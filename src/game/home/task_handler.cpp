@@ -1,7 +1,7 @@
 #include "game/home/task_handler.h"
 
-#include "game/common/routes.h"
 #include "game/common/top_bar.h"
+#include "game/home/options_view.h"
 #include "game/home/task_view.h"
 
 namespace talvero {
@@ -20,8 +20,8 @@ TaskHandler::TaskHandler() : MessageHanlder(TYPE_ACHIEVE, Overlay::Hide) {
         topBar().updateExpAndLifeOr();
     });
     onReply<I32Record>(C_UPDATE_TASK_NUM, [](I32Record count) { topBar().setTaskTipNum(count.value); });
-    onReply<GameSettingsRecord>(CMD_VIEW_GAMESET,
-                                [](GameSettingsRecord set) { applyGameSettings(set.sound, set.chat); });
+    onReply<GameSettingsRecord>(
+        CMD_VIEW_GAMESET, [](GameSettingsRecord set) { OptionsView::getInstance().setOption(set.sound, set.chat); });
 }
 
 void TaskHandler::sendOpen() const {

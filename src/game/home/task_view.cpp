@@ -20,13 +20,13 @@ void TaskView::build(Scope& ui) {
     ui.panel("任务");
     ui.innerFrame({24, 333, 590, 605});
     ui.backButton().onTap(leave);
-    closeBtn_ = ui.closeButton().onTap(leave);
+    closeBtn_ = ui.closeButton().at({20, 212}).onTap(leave);
     ui.tabs("13.png", F8, "剧情任务,日常任务", curTabIndex, [this](int tab) {
           curTabIndex = tab;
           buildRows();
           scrollController->setContentY(0);
       }).at({48, 278});
-    scrollController = ui.add<ScrollController>(Rect{33, 350, 573, 570});
+    scrollController = ui.add<FoldingList>(Rect{33, 350, 573, 570}, FoldingList::Opens::Several);
 }
 
 void TaskView::setInfo(TaskListRecord lists) {
@@ -34,26 +34,14 @@ void TaskView::setInfo(TaskListRecord lists) {
     if (isBuilt()) buildRows();
 }
 
-// The rows differ in height, so they do not go into a RowList.
 void TaskView::buildRows() {
-    Scope& content = scrollController->content();
-    content.clear();
+    scrollController->content().clear();
     taskObj.clear();
     for (const TaskRecord& task : curTabIndex == TYPE_JUQING ? data.quQingInfo : data.riChangInfo) {
         if (task.taskID == -1) continue;
-        taskObj.push_back(&content.add<TaskElement>(
-            task, [this, id = task.taskID] { claim(id); }, [this] { stackRows(); }));
+        taskObj.push_back(&scrollController->addRow<TaskElement>(task, [this, id = task.taskID] { claim(id); }));
     }
-    stackRows();
-}
-
-void TaskView::stackRows() {
-    double y = 0;
-    for (TaskElement* row : taskObj) {
-        row->setY(y);
-        y += row->getHight();
-    }
-    scrollController->setScrollContainerH(y);
+    scrollController->updataScrollHight();
 }
 
 void TaskView::claim(int taskID) const {
@@ -70,7 +58,7 @@ void TaskView::deleteTaskObj(int taskID, bool story) {
     if (row == taskObj.end() || story != (curTabIndex == TYPE_JUQING)) return;
     scrollController->content().remove(*row);
     taskObj.erase(row);
-    stackRows();
+    scrollController->updataScrollHight();
 }
 
 }  // namespace talvero

@@ -2,7 +2,6 @@
 
 #include "game/home/task_element.h"
 #include "widgets/screen.h"
-#include "widgets/scroll_controller.h"
 
 namespace talvero {
 
@@ -22,13 +21,12 @@ private:
     void build(Scope& ui) override;
     void left() override { taskObj.clear(); }
     void buildRows();
-    void stackRows();
     void claim(int taskID) const;
 
     TaskListRecord data;
     /// The next visit opens on the same tab.
     int curTabIndex = TYPE_JUQING;
-    Ref<ScrollController> scrollController;
+    Ref<FoldingList> scrollController;
     Ref<GSimpleButton> closeBtn_;
     std::vector<TaskElement*> taskObj;
 };
