@@ -20,7 +20,7 @@ void TalkUI::build(Scope& ui) {
     ui.picture(Frames::getMaskData()).sized(kSurface);
     ui.picture(roleUrl(page.imageID)).at({0, 460});
     ui.picture(Util::getTopBG(640, 300)).at({0, 660});
-    ui.label(page.npcName, F9).at({20, 680});
+    ui.label(page.npcName, F9).fitted(600).at({20, 680});
     ui.label(page.desp, F10).wrapped(520).at({60, 710});
     ui.iconButton("6.jpg").at({555, 888});
     ui.onTap([this] { turnPage(); });

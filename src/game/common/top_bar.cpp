@@ -61,7 +61,7 @@ void TitleUI::buildBand(Scope& ui) {
     name_ = ui.label("", F9).fitted(170).at({106, 44});
     vip_ = ui.label("", F11).fitted(84).topRightAt({360, 44});
     gold_ = ui.label("", F3).fitted(86).anchoredAt({0, 0.5}, {406, 57});
-    money_ = ui.label("", F3).fitted(98).anchoredAt({0, 0.5}, {534, 57});
+    money_ = ui.label("", F3).fitted(92).anchoredAt({0, 0.5}, {534, 57});
 
     Scope& strip = ui.group();
     strip.setClip(kAnnouncementStrip);

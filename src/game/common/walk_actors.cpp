@@ -13,6 +13,10 @@ struct Gait : Singleton<Gait> {
     int frame = 0;
 };
 
+std::string heroUrl(int sex) {
+    return fmt::format("role/c{}.bswf", sex);
+}
+
 void decorate(Role& figure, const Rect& picture, const NPCRolePojo& pojo) {
     const bool big = pojo.monsterType > GameConfig::MONSTER_TYPE2;
     const double drop = big ? 20 : 0;
@@ -77,10 +81,11 @@ Role::Role(const RolePojo& pojo, std::function<void(Role&, const Rect&)> drawn) 
 NPCRole::NPCRole(const NPCRolePojo& pojo)
     : Role(pojo, [pojo](Role& figure, const Rect& picture) { decorate(figure, picture, pojo); }) {}
 
-Hero::Hero(Point start, int sex) : clip_(add<GMovieClip>(fmt::format("role/c{}.bswf", sex))) {
+Hero::Hero(Point start, int sex) : clip_(add<GMovieClip>(heroUrl(sex))) {
     setMouseEnable(false, false);
     at(start);
-    clip_.gotoAndStop(1);
+    // He stands there as soon as his pictures do, without waiting for a tick.
+    load(heroUrl(sex), [this](const LoadFile&) { clip_.gotoAndStop(1); });
 }
 
 void Hero::reciveTargetPoint(Point target, double stopDistance, Action arrivedFunc) {
