@@ -12,20 +12,17 @@ public:
     void setPicture(const Picture& picture) { change(picture_, picture); }
     /// Stretches whichever picture it shows to this size.
     void setSize(Size size) { change(size_, std::optional(size)); }
-    /// On unless switched off: every phone stretches the design surface.
-    void setSmoothing(bool smoothing) { change(smoothing_, smoothing); }
 
     Rect localBounds() const override { return {{}, size_.value_or(picture_.size())}; }
 
 protected:
     void drawContent(Renderer& renderer, const DrawState& state) override {
-        drawPicture(renderer, state, picture_, localBounds(), smoothing_);
+        drawPicture(renderer, state, picture_, localBounds(), /*smooth=*/true);
     }
 
 private:
     Picture picture_;
     std::optional<Size> size_;
-    bool smoothing_ = true;
 };
 
 }  // namespace talvero

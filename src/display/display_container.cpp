@@ -20,12 +20,6 @@ void DisplayContainer::removeChild(DisplayObject& child) {
     std::erase(children_, &child);
 }
 
-void DisplayContainer::swapChildren(DisplayObject& a, DisplayObject& b) {
-    if (a.parent_ != this || b.parent_ != this) return;
-    std::swap(children_[childIndex(a)], children_[childIndex(b)]);
-    invalidate();
-}
-
 std::size_t DisplayContainer::childIndex(const DisplayObject& child) const {
     return std::find(children_.begin(), children_.end(), &child) - children_.begin();
 }

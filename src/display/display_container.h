@@ -14,12 +14,10 @@ public:
     void addChild(DisplayObject& child) { addChildAt(child, children_.size()); }
     void addChildAt(DisplayObject& child, std::size_t index);
     void removeChild(DisplayObject& child);
-    void swapChildren(DisplayObject& a, DisplayObject& b);
     std::size_t childIndex(const DisplayObject& child) const;
     /// Whether `object` is this container or lies somewhere inside it.
     bool contains(const DisplayObject* object) const;
 
-    bool mouseChildren() const { return mouseChildren_; }
     /// Whether the container itself takes input, and whether its children do.
     void setMouseEnable(bool self, bool children);
     /// Fixes its bounds, which are otherwise those of its visible children; the whole area then takes taps.

@@ -40,10 +40,10 @@ void DisplayObject::setVisible(bool visible) {
 }
 
 Matrix DisplayObject::matrix() const {
-    Point pivot = pivot_;
+    Point pivot;
     if (anchor_ != Point{}) {
         const Rect own = localBounds();
-        pivot = pivot + Point{own.x + own.w * anchor_.x, own.y + own.h * anchor_.y};
+        pivot = {own.x + own.w * anchor_.x, own.y + own.h * anchor_.y};
     }
     Matrix m{scale_.x, 0, 0, scale_.y};
     if (rotation_ != 0) {
@@ -96,7 +96,6 @@ void DisplayObject::bubble(Event& event) {
         }
     }
     for (const Stop& stop : route) {
-        if (event.stopped) break;
         event.local = stop.local;
         if (stop.object) stop.listener(event);
     }

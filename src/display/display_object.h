@@ -24,9 +24,6 @@ struct Event {
     Point stagePosition;
     /// In the coordinates of the object whose listener is being called.
     Point local;
-    bool stopped = false;
-
-    void stopPropagation() { stopped = true; }
 };
 using Listener = std::function<void(Event&)>;
 
@@ -52,7 +49,7 @@ struct DrawState {
 /// A node of the display list.
 ///
 /// It is placed by its pivot: the pivot lies at `position` in the parent, and scale and rotation go about it. The
-/// pivot is the top-left corner unless an anchor (a fraction of the object's size) or a pivot point says otherwise.
+/// pivot is the top-left corner unless an anchor (a fraction of the object's size) says otherwise.
 class DisplayObject : public Referable {
 public:
     virtual ~DisplayObject();
@@ -75,7 +72,6 @@ public:
     double rotation() const { return rotation_; }
     void setRotation(double degrees) { change(rotation_, degrees); }
     void setAnchor(Point fraction) { change(anchor_, fraction); }
-    void setPivot(Point local) { change(pivot_, local); }
 
     double alpha() const { return alpha_; }
     void setAlpha(double alpha) { change(alpha_, alpha); }
@@ -141,7 +137,7 @@ private:
     void bubble(Event& event);
 
     DisplayContainer* parent_ = nullptr;
-    Point position_, scale_{1, 1}, anchor_, pivot_;
+    Point position_, scale_{1, 1}, anchor_;
     double rotation_ = 0, alpha_ = 1;
     Colour tint_ = kWhite;
     bool visible_ = true, grey_ = false, mouseEnabled_ = true;

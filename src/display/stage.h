@@ -14,7 +14,6 @@ public:
     void pointerReleased(Point position);
     /// The present gesture is a drag: what was pressed gets an `Out`, and the release will be no click.
     void cancelClick();
-    Point pointer() const { return pointer_; }
     /// What a tap there would land on; the stage itself when nothing else.
     DisplayObject& objectAt(Point position);
 
