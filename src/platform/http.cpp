@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::size_t kMaxBodyInMemory = 8 << 20;
 
+/// No proxy of the environment can reach these.
+bool isOnThisMachine(std::string_view url) {
+    constexpr std::string_view kScheme = "http://";
+    const std::string_view origin = url.substr(0, url.find_first_of(":/", kScheme.size()));
+    return origin == "http://127.0.0.1" || origin == "http://localhost";
+}
+
 std::string urlEncoded(const std::string& text) {
     char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
     std::string result = escaped ? escaped : "";
@@ -90,11 +97,12 @@ Connection Http::start(std::shared_ptr<Transfer> transfer, const std::string& ur
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    if (url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (isOnThisMachine(url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     curl_multi_add_handle(multi_, easy);
+    ++started_;
     armTimeout(*transfer);
     return transfers_.emplace_back(std::move(transfer))->done.bind(std::move(done));
 }

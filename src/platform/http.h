@@ -42,6 +42,8 @@ public:
     /// Never blocks. True when something happened.
     bool poll();
     bool busy() const { return !transfers_.empty(); }
+    /// How many transfers there have been so far.
+    std::size_t started() const { return started_; }
 
 private:
     struct Transfer;
@@ -52,6 +54,7 @@ private:
     Timers& timers_;
     void* multi_;
     std::vector<std::shared_ptr<Transfer>> transfers_;
+    std::size_t started_ = 0;
 };
 
 }  // namespace talvero

@@ -13,6 +13,14 @@ namespace {
 
 /// In real time, without any sign of life.
 constexpr Millis kPatience = 5s;
+/// Virtual time would outrun even the quickest outside server, so a request gets a moment for its reply, and the reply
+/// one for the pushes that follow it. They are short because a server may well stay silent.
+constexpr Millis kTimeForReply = 150ms, kTimeForPushes = 30ms;
+
+std::size_t bytesSent() {
+    const TcpSocket* socket = SocketManager::getInstance().getSocket();
+    return socket ? socket->bytesSent() : 0;
+}
 
 std::string makeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "talvero-XXXXXX";
@@ -32,6 +40,7 @@ Driver::Driver(Settings settings, const sandbox::Options& sandboxOptions)
         settings_.channel.notifyUrl = sandbox_->baseUrl() + "/channel/paid";
         if (settings_.bulletinHost.empty()) settings_.bulletinHost = sandbox_->baseUrl();
         if (settings_.probeUrl.empty()) settings_.probeUrl = sandbox_->baseUrl() + "/";
+        if (settings_.chatGroup.empty()) settings_.chatGroup = "000000";
     }
     platform_ = std::make_unique<Platform>(Files(settings_.resources, settings_.dataDir), device_,
                                            std::make_unique<SilentAudio>());
@@ -58,19 +67,29 @@ bool Driver::somethingIsOnItsWay() const {
     return !traffic.open || traffic.received != socket->bytesSent() || traffic.sent != socket->bytesReceived();
 }
 
+Millis Driver::timeToAnswer() const {
+    if (sandbox_ || bytesSent() == bytesSentAtRest_) return 0ms;
+    return waiting() ? kTimeForReply : kTimeForPushes;
+}
+
 void Driver::settle() {
     using Clock = std::chrono::steady_clock;
     for (auto lastSign = Clock::now();;) {
+        bytesSentAtRest_ = std::min(bytesSentAtRest_, bytesSent());  // a new connection counts from 0
         const bool served = sandbox_ && sandbox_->poll(timers().now());
         if (client_->advanceTo(timers().now()) || served) {
             lastSign = Clock::now();
             continue;
         }
+        // One transfer that hangs is no reason to give up on the next.
+        if (platform_->http.started() != std::exchange(transfersAtRest_, platform_->http.started())) stalled_ = false;
+        const auto silence = Clock::now() - lastSign;
         const bool expecting = somethingIsOnItsWay();
-        stalled_ = expecting && (stalled_ || Clock::now() - lastSign > kPatience);
-        if (!expecting || stalled_) return;
+        stalled_ = expecting && (stalled_ || silence > kPatience);
+        if ((!expecting || stalled_) && silence >= timeToAnswer()) break;
         std::this_thread::sleep_for(100us);
     }
+    bytesSentAtRest_ = bytesSent();
 }
 
 void Driver::wait(Millis duration) {

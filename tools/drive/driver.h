@@ -44,6 +44,8 @@ public:
 private:
     Point toDevice(Point point) const;
     bool somethingIsOnItsWay() const;
+    /// How long an outside game server gets, in real time, to answer what has just been sent.
+    Millis timeToAnswer() const;
 
     std::vector<std::string> warnings_;
     Connection warningListener_;
@@ -56,6 +58,8 @@ private:
     std::unique_ptr<Talvero> client_;
     /// A peer has kept the driver waiting too long, and is left to the client's own time-outs.
     bool stalled_ = false;
+    /// What the client had asked for when it last came to rest.
+    std::size_t transfersAtRest_ = 0, bytesSentAtRest_ = 0;
 };
 
 }  // namespace talvero
