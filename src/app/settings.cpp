@@ -19,6 +19,7 @@ std::optional<Size> parseSize(std::string_view text) {
 }
 
 void declareFlags(CLI::App& app, Settings& settings, std::string& size) {
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     const auto address = [&app](const std::string& flag, std::string& value, const std::string& help) {
         app.add_option(flag, value, help)->type_name("URL")->check([](const std::string& url) {
             return isWebAddress(url) && !url.ends_with("://") ? "" : "must be an http:// or https:// address";

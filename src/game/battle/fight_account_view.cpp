@@ -37,13 +37,16 @@ void showGain(Scope& ui, Point place, std::string_view picture, const std::strin
 
 void showRewards(Scope& ui, const BattleResult& result) {
     ui.label("获得奖励", F8).at(kRewardTitle);
-    for (Point place = kRewardArea + Point{10, 24}; const ItemIconRecord& drop : result.drops) {
-        Scope& tile = ui.group().at(place);
+    Scope& row = ui.group().at(kRewardArea + Point{10, 24});
+    for (Point place; const ItemIconRecord& drop : result.drops) {
+        Scope& tile = row.group().at(place);
         tile.item(drop);
         tile.icon("112.png").centredAt({20, 6});
         tile.label(std::to_string(drop.counts)).fitted(44).centredAt({20, 6});
         place.x += kDropPitch;
     }
+    constexpr double kRowWidth = 536;
+    if (row.width() > kRowWidth) row.setScale(kRowWidth / row.width());
     // More than three drops need the whole row, and the two lines move up beside the title.
     const bool crowded = result.drops.size() > 3;
     showGain(ui, crowded ? Point{214, 684} : Point{414, 758}, "233.png", fmt::format("银币  {}", result.dropMoney));
