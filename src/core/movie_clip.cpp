@@ -4,7 +4,10 @@ namespace talvero {
 
 GMovieClip::GMovieClip(const std::string& url) {
     setMouseEnable(false, false);
-    load(url, [this](const LoadFile& file) { bitmapSet_ = file.frames; });
+    load(url, [this](const LoadFile& file) {
+        bitmapSet_ = file.frames;
+        show(1);
+    });
 }
 
 void GMovieClip::update() {

@@ -8,23 +8,24 @@
 namespace talvero {
 namespace {
 
-/// The sanitizers are the assertions: each of these inputs once tripped one.
-void replay(const char* target, void (*feed)(std::string_view)) {
+/// The sanitizers are the assertions: these inputs are hostile ones, and every one that has ever tripped them.
+void replay(const char* target, void (FuzzTargets::*feed)(std::string_view)) {
+    FuzzTargets targets;
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TALVERO_FUZZ_INPUTS) / target)) {
         fmt::print("{}\n", entry.path().filename().string());
-        feed(readFile(entry.path()).value());
+        (targets.*feed)(readFile(entry.path()).value());
         ++count;
     }
     EXPECT_GT(count, 0);
 }
 
 TEST(FuzzReplay, Frames) {
-    replay("frames", fuzzFrames);
+    replay("frames", &FuzzTargets::fuzzFrames);
 }
 
 TEST(FuzzReplay, Formats) {
-    replay("formats", fuzzFormats);
+    replay("formats", &FuzzTargets::fuzzFormats);
 }
 
 }  // namespace

@@ -34,35 +34,38 @@ const Action kOpeners[] = {
     goHome,
 };
 
-/// A client on a tiny screen, without the pack: stand-ins cost no decoding.
-std::unique_ptr<Driver> makeDriver() {
-    return std::make_unique<Driver>(Settings{.resources = "/nonexistent", .size = Size{64, 96}},
-                                    sandbox::Options{.veteran = true});
-}
-
 void dispatch(const Bytes& frame) {
     SocketManager::getInstance().dispatch(
         {frame[6] << 8 | frame[7], GBytesArray({frame.begin() + kHeaderBytes, frame.end()})});
 }
 
-/// What the sandbox sends a veteran between the login message and the home screen.
-std::vector<Bytes> recordLogin() {
+}  // namespace
+
+FuzzTargets::FuzzTargets() {
     Driver driver({}, {.veteran = true});
     driver.wait(7s);
     for (const SeenButton& button : Survey::take().buttons) {
         if (button.picture == iconUrl("19.png")) driver.tap(button.area.centre());
     }
-    return driver.sandbox()->sentFrames();
+    login_ = driver.sandbox()->sentFrames();
 }
 
-}  // namespace
+Driver& FuzzTargets::freshClient() {
+    if (driver_ && !driver_->device().exiting()) {
+        driver_->relaunch();
+        driver_->takeWarnings();
+    } else {
+        driver_.reset();
+        driver_ = std::make_unique<Driver>(Settings{.resources = "/nonexistent", .size = Size{64, 96}});
+    }
+    return *driver_;
+}
 
-void fuzzFrames(std::string_view input) {
+void FuzzTargets::fuzzFrames(std::string_view input) {
     constexpr int kMostFrames = 12;
-    static const std::vector<Bytes> login = recordLogin();
-    const std::unique_ptr<Driver> driver = makeDriver();
-    driver->wait(1s);
-    for (const Bytes& frame : login) dispatch(frame);
+    Driver& driver = freshClient();
+    driver.wait(1s);
+    for (const Bytes& frame : login_) dispatch(frame);
 
     for (int count = 0; count < kMostFrames && input.size() >= kHeaderBytes; ++count) {
         // Lengths are taken leniently, so that a mutation which inserts or removes bytes still reaches a handler.
@@ -72,23 +75,23 @@ void fuzzFrames(std::string_view input) {
 
         kOpeners[frame[4] % std::size(kOpeners)]();
         dispatch(frame);
-        Monkey monkey(*driver, frame[5]);
+        Monkey monkey(driver, frame[5]);
         for (int tap = 0; tap < frame[5] % 8; ++tap) {
             monkey.tapSomething();
-            driver->wait(frame[5] < 128 ? 50ms : 1500ms);
+            driver.wait(frame[5] < 128 ? 50ms : 1500ms);
         }
-        driver->wait(100ms);
-        driver->client().draw(driver->renderer());
+        driver.wait(100ms);
+        driver.client().draw(driver.renderer());
     }
 }
 
-void fuzzFormats(std::string_view input) {
+void FuzzTargets::fuzzFormats(std::string_view input) {
     const std::string text(input);
     readAccountReply(text);
     readBulletinReply(text);
     readUpdateManifest(text);
 
-    const std::unique_ptr<Driver> driver = makeDriver();
+    Driver& driver = freshClient();
     const Pooled<Scope> ui = CorePool::getInstanceFromPool<Scope>();
     Scene::layer(LAYER_VIEW).addChild(*ui);
     ui->markup(text).wrapped(200).outlined();
@@ -100,7 +103,7 @@ void fuzzFormats(std::string_view input) {
         parseMapObject(file->text);
         ui->picture(file->frames ? file->frames->bitmapdataSet.back().bitmapdata : file->picture);
     }
-    driver->client().draw(driver->renderer());
+    driver.client().draw(driver.renderer());
 }
 
 }  // namespace talvero

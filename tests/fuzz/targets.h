@@ -2,15 +2,28 @@
 
 #include <string_view>
 
+#include "drive/driver.h"
 #include "protocol/bytes_array.h"
 
 namespace talvero {
 
-/// Feeds a stream of server frames to a client that has just logged in, and ticks it. The two bytes of a frame that
-/// the client ignores say which feature is opened before it, and how a monkey taps after it.
-void fuzzFrames(std::string_view input);
+/// Gives every input a fresh client, on a tiny screen and without the pack, because stand-ins cost no decoding.
+class FuzzTargets {
+public:
+    FuzzTargets();
 
-/// Reads the input as markup, as each JSON reply, as the manifest, and as each kind of resource.
-void fuzzFormats(std::string_view input);
+    /// Feeds a stream of server frames to a client that has just logged in, and ticks it. The two bytes of a frame that
+    /// the client ignores say which feature is opened before it, and how a monkey taps after it.
+    void fuzzFrames(std::string_view input);
+    /// Reads the input as markup, as each JSON reply, as the manifest, and as each kind of resource.
+    void fuzzFormats(std::string_view input);
+
+private:
+    Driver& freshClient();
+
+    /// What the sandbox sends a veteran between the login message and the home screen.
+    std::vector<Bytes> login_;
+    std::unique_ptr<Driver> driver_;
+};
 
 }  // namespace talvero
