@@ -1,5 +1,7 @@
 #include "display/stage.h"
 
+#include <utility>
+
 #include "display/text_input.h"
 
 namespace talvero {

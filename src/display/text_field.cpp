@@ -1,5 +1,7 @@
 #include "display/text_field.h"
 
+#include <utility>
+
 #include "display/stage.h"
 #include "platform/unicode.h"
 

@@ -1,5 +1,7 @@
 #include "net/frame_reader.h"
 
+#include <utility>
+
 namespace talvero {
 namespace {
 

@@ -1,5 +1,8 @@
 #include "platform/tcp.h"
 
+#include <array>
+#include <utility>
+
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>

@@ -1,5 +1,7 @@
 #include "fuzz/monkey.h"
 
+#include <fmt/format.h>
+
 #include "core/scene.h"
 #include "core/util.h"
 #include "widgets/buttons.h"

@@ -1,5 +1,7 @@
 #include "fuzz/monkey.h"
 
+#include <fmt/format.h>
+
 #include "platform/numbers.h"
 #include "support/journey.h"
 

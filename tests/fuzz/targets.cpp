@@ -81,7 +81,7 @@ void FuzzTargets::fuzzFrames(std::string_view input) {
             driver.wait(frame[5] < 128 ? 50ms : 1500ms);
         }
         driver.wait(100ms);
-        driver.client().draw(driver.renderer());
+        if (frame[4] >= 240) driver.client().draw(driver.renderer());  // it costs more than all the rest
     }
 }
 

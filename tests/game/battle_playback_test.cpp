@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/frames.h"
 #include "core/util.h"
 #include "drive/survey.h"

@@ -1,5 +1,7 @@
 #include "sandbox/families/chat.h"
 
+#include <fmt/format.h>
+
 #include "support/journey.h"
 
 namespace talvero {

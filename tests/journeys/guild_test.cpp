@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/navigation.h"
 #include "game/common/pack_store.h"
 #include "game/common/routes.h"

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "core/load_manager.h"
 #include "game/login/account_service.h"
 #include "game/login/begin_space.h"

@@ -1,5 +1,7 @@
 #include "sandbox/families/mail.h"
 
+#include <fmt/format.h>
+
 #include "support/journey.h"
 
 namespace talvero {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/scene.h"
 #include "game/common/talk_ui.h"
 #include "game/login/begin_space.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "support/bare_stage.h"
 
 namespace talvero {

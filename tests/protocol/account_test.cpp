@@ -1,5 +1,6 @@
 #include "protocol/account.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "protocol/update_manifest.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "platform/log.h"

@@ -1,6 +1,9 @@
 #include "support/journey.h"
 
 #include <fstream>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "core/scene.h"
 #include "core/util.h"

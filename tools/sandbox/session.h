@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "protocol/command_config.h"
 #include "sandbox/records.h"
 #include "sandbox/registry.h"

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "sandbox/session.h"
 
 namespace talvero::sandbox {

@@ -1,5 +1,7 @@
 #include "game/battle/card_role.h"
 
+#include <fmt/format.h>
+
 #include "core/game_config.h"
 #include "core/util.h"
 #include "game/battle/controllers.h"

@@ -1,5 +1,7 @@
 #include "game/battle/fight_account_view.h"
 
+#include <fmt/format.h>
+
 #include "core/game_config.h"
 #include "core/util.h"
 #include "game/battle/fight_view.h"

@@ -1,5 +1,7 @@
 #include "game/battle/fight_reward_ui.h"
 
+#include <fmt/format.h>
+
 #include "core/util.h"
 #include "game/battle/fight_launcher.h"
 #include "game/common/routes.h"

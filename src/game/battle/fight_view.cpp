@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "core/app_config.h"
 #include "core/sound_manager.h"
 #include "core/util.h"

@@ -1,5 +1,7 @@
 #include "game/guild/applications_view.h"
 
+#include <fmt/format.h>
+
 #include "game/common/routes.h"
 #include "game/guild/guild_handler.h"
 #include "protocol/id_list.h"

@@ -1,5 +1,7 @@
 #include "game/guild/create_tip.h"
 
+#include <fmt/format.h>
+
 #include "game/guild/guild_handler.h"
 #include "widgets/input_field.h"
 #include "widgets/prompts.h"

@@ -1,5 +1,7 @@
 #include "game/guild/details_panel.h"
 
+#include <fmt/format.h>
+
 #include "game/guild/guild_ui.h"
 #include "widgets/input_field.h"
 

@@ -1,5 +1,7 @@
 #include "game/guild/details_view.h"
 
+#include <fmt/format.h>
+
 #include "game/common/routes.h"
 #include "game/common/top_bar.h"
 #include "game/guild/details_panel.h"

@@ -1,5 +1,7 @@
 #include "game/guild/guild_list_view.h"
 
+#include <fmt/format.h>
+
 #include "game/guild/guild_handler.h"
 #include "widgets/counters.h"
 #include "widgets/row_list.h"

@@ -1,5 +1,7 @@
 #include "game/guild/guild_shop.h"
 
+#include <fmt/format.h>
+
 #include "core/util.h"
 #include "game/guild/guild_handler.h"
 

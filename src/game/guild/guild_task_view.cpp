@@ -1,5 +1,7 @@
 #include "game/guild/guild_task_view.h"
 
+#include <fmt/format.h>
+
 #include "game/guild/dispatch_view.h"
 #include "widgets/counters.h"
 #include "widgets/paragraph.h"

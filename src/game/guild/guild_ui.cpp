@@ -1,5 +1,7 @@
 #include "game/guild/guild_ui.h"
 
+#include <fmt/format.h>
+
 #include "game/common/top_bar.h"
 
 namespace talvero {

@@ -1,5 +1,7 @@
 #include "game/guild/members.h"
 
+#include <fmt/format.h>
+
 #include "core/util.h"
 #include "game/common/routes.h"
 #include "game/guild/details_view.h"

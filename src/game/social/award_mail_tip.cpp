@@ -1,5 +1,7 @@
 #include "game/social/award_mail_tip.h"
 
+#include <fmt/format.h>
+
 #include "game/social/mail_handler.h"
 #include "widgets/paragraph.h"
 

@@ -1,5 +1,7 @@
 #include "game/social/chat_view.h"
 
+#include <fmt/format.h>
+
 #include "game/common/top_bar.h"
 #include "game/home/options_view.h"
 #include "game/social/chat_handler.h"

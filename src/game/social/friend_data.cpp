@@ -1,5 +1,7 @@
 #include "game/social/friend_data.h"
 
+#include <fmt/format.h>
+
 #include "game/social/message_text.h"
 
 namespace talvero {

@@ -1,5 +1,7 @@
 #include "game/social/friend_give_view.h"
 
+#include <fmt/format.h>
+
 #include "game/common/top_bar.h"
 #include "game/social/friend_data.h"
 #include "game/social/friend_handler.h"

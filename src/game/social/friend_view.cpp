@@ -1,5 +1,7 @@
 #include "game/social/friend_view.h"
 
+#include <fmt/format.h>
+
 #include "game/common/top_bar.h"
 #include "game/social/find_friend_view.h"
 #include "game/social/friend_data.h"

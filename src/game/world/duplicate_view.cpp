@@ -1,5 +1,7 @@
 #include "game/world/duplicate_view.h"
 
+#include <fmt/format.h>
+
 #include "core/game_config.h"
 #include "core/util.h"
 #include "game/battle/up_level_ui.h"

@@ -1,5 +1,7 @@
 #include "game/world/map_btn_role.h"
 
+#include <fmt/format.h>
+
 #include "core/util.h"
 
 namespace talvero {

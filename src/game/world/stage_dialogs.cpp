@@ -1,5 +1,7 @@
 #include "game/world/stage_dialogs.h"
 
+#include <fmt/format.h>
+
 #include "core/game_config.h"
 #include "game/common/top_bar.h"
 #include "game/world/world_handler.h"
