@@ -31,30 +31,30 @@
 namespace talvero {
 namespace {
 
+template <class... Handlers>
+void serve(SocketManager& socket) {
+    (socket.addHandler(Handlers::getInstance()), ...);
+}
+
+/// One line for each message family. A sub-command that nobody knows goes to the family's first handler.
 void fillDispatchTable(SocketManager& socket) {
-    socket.addHandler(TopUIHandler::getInstance());
-    socket.addHandler(sociatyHandler::getInstance());
-    socket.addHandler(LoginHandler::getInstance());
-    socket.addHandler(CreateRoleHandler::getInstance());
-    socket.addHandler(GiftCodeHandler::getInstance());
-    socket.addHandler(PictureBookHandler::getInstance());
-    socket.addHandler(MyHomeHandler::getInstance());
-    socket.addHandler(WorldHandler::getInstance());
-    socket.addHandler(TaskHandler::getInstance());
-    socket.addHandler(WebShopHandler::getInstance());
-    socket.addHandler(ExerciseHandler::getInstance());
-    socket.addHandler(WheelHandler::getInstance());
-    socket.addHandler(PackHandler::getInstance());
-    socket.addHandler(AttributeHandler::getInstance());
-    socket.addHandler(PhagocytosisHandler::getInstance());
-    socket.addHandler(OpponentLineUpHandler::getInstance());
-    socket.addHandler(FragmentCompHandler::getInstance());
-    socket.addHandler(HuanLingHandler::getInstance());
-    socket.addHandler(TowerHandler::getInstance());
-    socket.addHandler(HighLadderHandler::getInstance());
-    socket.addHandler(MailHandler::getInstance());
-    socket.addHandler(ChatHandler::getInstance());
-    socket.addHandler(FriendHandler::getInstance());
+    serve<CreateRoleHandler>(socket);
+    serve<LoginHandler>(socket);
+    serve<MyHomeHandler, WorldHandler>(socket);
+    serve<PackHandler>(socket);
+    serve<AttributeHandler, PictureBookHandler>(socket);
+    serve<TopUIHandler>(socket);
+    serve<HuanLingHandler, WheelHandler>(socket);
+    serve<TaskHandler>(socket);
+    serve<PhagocytosisHandler, FragmentCompHandler>(socket);
+    serve<ExerciseHandler, GiftCodeHandler>(socket);
+    serve<ChatHandler>(socket);
+    serve<HighLadderHandler, OpponentLineUpHandler>(socket);
+    serve<WebShopHandler>(socket);
+    serve<MailHandler>(socket);
+    serve<TowerHandler>(socket);
+    serve<FriendHandler>(socket);
+    serve<sociatyHandler>(socket);
 }
 
 void runDialogCommand(int command, const std::vector<DialogParameter>& parameters) {

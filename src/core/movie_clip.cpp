@@ -18,7 +18,7 @@ void GMovieClip::update() {
         callIfSet(playOnceFunc);
         if (!self) return;
     }
-    show(counter_++);
+    gotoAndPlay(counter_++);
 }
 
 void GMovieClip::gotoAndPlay(int frame) {

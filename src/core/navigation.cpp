@@ -27,8 +27,8 @@ bool NavigateManager::back() {
 }
 
 bool NavigateManager::closeCurModel() {
-    if (!current_ || !lastModel_) return false;
-    setCurrentView(*lastModel_);
+    if (!current_ || !getLastModel()) return false;
+    setCurrentView(*getLastModel());
     modelClosed.emit();
     return true;
 }

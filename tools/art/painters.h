@@ -56,8 +56,6 @@ Painter symbol(std::string emoji);
 Painter emblem(std::string symbol, Color tone = kTeal);
 /// White characters on a small lacquer tag.
 Painter badge(std::string text, Color tone = kRed);
-/// A slanted seal impression: "已领取".
-Painter stamp(std::string text, Color tone = kRed);
 Painter coin(Color metal = kGold);
 /// `count` stars side by side, each in an equal share of the width.
 Painter stars(int count = 1, Color color = kGold);

@@ -44,17 +44,6 @@ Painter badge(std::string text, Color tone) {
     };
 }
 
-Painter stamp(std::string text, Color tone) {
-    return [=](Canvas& c) {
-        const Box body = around(c.centre(), c.width() * 0.88, std::fmin(c.height() * 0.68, c.width() * 0.45));
-        c.turned(c.centre(), -std::fmin(0.2, c.height() * 0.25 / c.width()), {1, 1}, [&](Canvas&) {
-            c.fill(rounded(body, 6), kCream.alpha(0.6));
-            c.stroke(rounded(body, 6), tone, 2.5);
-            c.text(text, c.centre(), {.size = body.h * 0.72, .color = tone, .maxWidth = body.w - 10});
-        });
-    };
-}
-
 Painter coin(Color metal) {
     return [=](Canvas& c) {
         const double radius = c.radius() * 0.9;
