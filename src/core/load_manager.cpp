@@ -4,6 +4,17 @@
 #include "platform/platform.h"
 
 namespace talvero {
+namespace {
+
+/// In bytes of decoded pictures: several times what the largest screen shows.
+constexpr std::size_t kCacheBudget = 32 << 20;
+
+std::size_t decodedBytes(const LoadFile& file) {
+    const auto pictures = file.frames ? file.frames->bitmapdataSet.size() : 1;
+    return pictures * static_cast<std::size_t>(file.picture.width() * file.picture.height()) * 4 + file.text.size();
+}
+
+}  // namespace
 
 Connection LoadManager::addLoadFile(const std::string& url, LoadHandler handler) {
     return addLoadFiles({url},
@@ -38,10 +49,25 @@ bool LoadManager::drain(Millis budget) {
 }
 
 const LoadFile& LoadManager::fetch(const std::string& url) {
-    if (const auto cached = cache_.find(url); cached != cache_.end()) return cached->second;
-    std::optional<LoadFile> file = parseResource(url, [url] { return platform().files.readPackaged(url); });
-    if (!file) warn("IO错误：   " + url);
-    return cache_[url] = file ? std::move(*file) : standInFor(url);
+    auto cached = cache_.find(url);
+    if (cached == cache_.end()) {
+        std::optional<LoadFile> read = parseResource(url, [url] { return platform().files.readPackaged(url); });
+        if (!read) warn("IO错误：   " + url);
+        const LoadFile file = read ? std::move(*read) : standInFor(url);
+        makeRoomFor(decodedBytes(file));
+        cached = cache_.emplace(url, Cached{file, decodedBytes(file)}).first;
+    }
+    cached->second.lastUse = ++uses_;
+    return cached->second.file;
+}
+
+void LoadManager::makeRoomFor(std::size_t bytes) {
+    for (const auto& [url, cached] : cache_) bytes += cached.bytes;
+    while (bytes > kCacheBudget && !cache_.empty()) {
+        const auto oldest = std::ranges::min_element(cache_, {}, [](const auto& entry) { return entry.second.lastUse; });
+        bytes -= oldest->second.bytes;
+        cache_.erase(oldest);
+    }
 }
 
 void LoadManager::disposeByPrefix(std::string_view prefix) {

@@ -12,7 +12,7 @@ using LoadHandler = std::function<void(const LoadFile&)>;
 using GroupHandler = std::function<void(const std::vector<LoadFile>&)>;
 
 /// Reads packaged resources first in, first out, and keeps one copy of each. Every request is answered, a failed one
-/// with a stand-in, unless its connection is dropped first.
+/// with a stand-in, unless its connection is dropped first. A full cache lets go of what was asked for longest ago.
 class LoadManager : public Singleton<LoadManager> {
 public:
     /// With nothing waiting, a cached file is answered before this returns.
@@ -40,10 +40,18 @@ private:
         std::vector<LoadFile> files;
     };
 
+    struct Cached {
+        LoadFile file;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+    };
+
     const LoadFile& fetch(const std::string& url);
+    void makeRoomFor(std::size_t bytes);
 
     std::deque<Request> queue_;
-    std::map<std::string, LoadFile> cache_;
+    std::map<std::string, Cached> cache_;
+    std::uint64_t uses_ = 0;
 };
 
 }  // namespace talvero

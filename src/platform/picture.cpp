@@ -72,6 +72,11 @@ Size Picture::size() const {
 
 Picture Picture::derived(const Variant& variant, Size size, std::function<Pixels(const Pixels&)> change) const {
     if (!data_) return {};
+    // A bar that is cut at every length would otherwise keep them all.
+    constexpr std::size_t kMostVariants = 64;
+    if (data_->variants.size() >= kMostVariants && !data_->variants.contains(variant)) {
+        std::erase_if(data_->variants, [](const auto& entry) { return entry.second.data_.use_count() == 1; });
+    }
     Picture& result = data_->variants[variant];
     if (!result) {
         result =

@@ -65,6 +65,10 @@ void Window::pumpEvents(InputListener& listener, Millis patience) {
 
 void Window::handle(const SDL_Event& event, InputListener& listener) {
     const auto inPixels = [this](int x, int y) { return Point{x, y} * pixelsPerPoint(); };
+    const auto expose = [&] {
+        renderer_->forgetFrame();
+        listener.exposed();
+    };
     switch (event.type) {
         case SDL_QUIT: exit(); break;  // also raised by SIGINT and SIGTERM
         case SDL_MOUSEBUTTONDOWN:
@@ -83,11 +87,14 @@ void Window::handle(const SDL_Event& event, InputListener& listener) {
         case SDL_TEXTEDITING: listener.textComposed(event.edit.text); break;
         case SDL_APP_DIDENTERFOREGROUND: listener.activated(); break;
         case SDL_RENDER_DEVICE_RESET: renderer_->forgetTextures(); [[fallthrough]];
-        case SDL_RENDER_TARGETS_RESET: listener.exposed(); break;
+        case SDL_RENDER_TARGETS_RESET: expose(); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) listener.resized(renderer_->size());
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                listener.resized(renderer_->size());
+                expose();
+            }
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) listener.activated();
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) listener.exposed();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) expose();
             break;
         default: break;
     }
