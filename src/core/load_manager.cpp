@@ -6,12 +6,17 @@
 namespace talvero {
 namespace {
 
-/// In bytes of decoded pictures: several times what the largest screen shows.
-constexpr std::size_t kCacheBudget = 32 << 20;
+/// In bytes of decoded pictures: enough for the screens that a player goes back and forth between.
+constexpr std::size_t kCacheBudget = 16 << 20;
 
 std::size_t decodedBytes(const LoadFile& file) {
-    const auto pictures = file.frames ? file.frames->bitmapdataSet.size() : 1;
-    return pictures * static_cast<std::size_t>(file.picture.width() * file.picture.height()) * 4 + file.text.size();
+    const auto bytes = [](const Picture& picture) {
+        return static_cast<std::size_t>(4 * picture.width() * picture.height());
+    };
+    if (!file.frames) return bytes(file.picture) + file.text.size();
+    std::size_t total = 0;
+    for (const GBitmapData& frame : file.frames->bitmapdataSet) total += bytes(frame.bitmapdata);
+    return total;
 }
 
 }  // namespace
@@ -62,9 +67,13 @@ const LoadFile& LoadManager::fetch(const std::string& url) {
 }
 
 void LoadManager::makeRoomFor(std::size_t bytes) {
-    for (const auto& [url, cached] : cache_) bytes += cached.bytes;
+    // An animation that somebody holds does not count: letting go of it would free nothing.
+    const auto held = [](const auto& entry) { return entry.second.file.frames.use_count() > 1; };
+    for (const auto& entry : cache_) bytes += held(entry) ? 0 : entry.second.bytes;
+    const auto rank = [&](const auto& entry) { return std::pair(held(entry), entry.second.lastUse); };
     while (bytes > kCacheBudget && !cache_.empty()) {
-        const auto oldest = std::ranges::min_element(cache_, {}, [](const auto& entry) { return entry.second.lastUse; });
+        const auto oldest = std::ranges::min_element(cache_, {}, rank);
+        if (held(*oldest)) break;
         bytes -= oldest->second.bytes;
         cache_.erase(oldest);
     }

@@ -1,5 +1,7 @@
 #include "core/resource_formats.h"
 
+#include <span>
+
 #include "platform/numbers.h"
 #include "platform/unicode.h"
 
@@ -23,6 +25,19 @@ Picture cutOut(const Pixels& whole, const FileReader& read, int x, int y, int w,
     return Picture({w, h}, readAgain, whole.cut(x, y, w, h));
 }
 
+/// The part of a cell that is not transparent, with a pixel around it for smoothing.
+Rect inkOf(const Pixels& whole, int x, int y, int w, int h) {
+    const auto shows = [](std::uint32_t pixel) { return pixel >> 24 != 0; };
+    Rect ink;
+    for (int line = 0; line < h; ++line) {
+        const std::span row(whole.row(y + line) + x, static_cast<std::size_t>(w));
+        const auto first = std::find_if(row.begin(), row.end(), shows);
+        if (first == row.end()) continue;
+        ink = ink.united({first - row.begin(), line, std::find_if(row.rbegin(), row.rend(), shows).base() - first, 1});
+    }
+    return ink.grown(1).intersected({0, 0, w, h});
+}
+
 /// "offX,offY,count,frameW[,clipX,clipY]": frames side by side.
 GBitmapDataSet parseSheet(const std::string& url, std::string_view header, const Pixels& whole,
                           const FileReader& read) {
@@ -39,7 +54,8 @@ GBitmapDataSet parseSheet(const std::string& url, std::string_view header, const
 }
 
 /// "offX,offY,cellW,cellH,frames", and the labels' frame numbers: one cell for each label, row by row.
-GBitmapDataSet parseClip(std::string_view header, std::string_view labels, const Pixels& whole,
+/// An effect's cells are large and mostly empty, and no layout depends on their size, so only their ink is kept.
+GBitmapDataSet parseClip(const std::string& url, std::string_view header, std::string_view labels, const Pixels& whole,
                          const FileReader& read) {
     const std::vector<int> fields = numbers(header, 5);
     const int width = fields[2], height = fields[3];
@@ -50,9 +66,11 @@ GBitmapDataSet parseClip(std::string_view header, std::string_view labels, const
         const int cell = static_cast<int>(clip.bitmapdataSet.size());
         if (cell >= std::min(cells, kMostFrames)) break;
         clip.bitmapFrameIndex.push_back(label);
-        clip.bitmapdataSet.push_back(
-            {cutOut(whole, read, cell % columns * width, cell / columns * height, width, height),
-             {-fields[0], -fields[1]}});
+        const int x = cell % columns * width, y = cell / columns * height;
+        const Rect kept = url.starts_with("effect/") ? inkOf(whole, x, y, width, height) : Rect(0, 0, width, height);
+        clip.bitmapdataSet.push_back({cutOut(whole, read, x + static_cast<int>(kept.x), y + static_cast<int>(kept.y),
+                                             static_cast<int>(kept.w), static_cast<int>(kept.h)),
+                                      kept.origin() - Point{fields[0], fields[1]}});
     }
     return clip;
 }
@@ -92,7 +110,7 @@ std::optional<LoadFile> parseResource(const std::string& url, const FileReader& 
 
     const auto text = [&](std::string_view key) { return pngText(*bytes, key).value_or(""); };
     GBitmapDataSet frames = type == "bpng" ? parseSheet(url, text("sheet"), *whole, read)
-                                           : parseClip(text("clip"), text("labels"), *whole, read);
+                                           : parseClip(url, text("clip"), text("labels"), *whole, read);
     if (frames.bitmapdataSet.empty()) return std::nullopt;
     return withFrames(url, std::move(frames));
 }

@@ -7,7 +7,7 @@ namespace talvero {
 namespace {
 
 /// How many screenfuls of stretched and mirrored copies software drawing keeps.
-constexpr double kScreensOfCopies = 3;
+constexpr double kScreensOfCopies = 2;
 
 /// Edges are rounded on their own, so that pictures that touch still touch after scaling.
 Rect snapped(const Rect& rect) {
@@ -16,22 +16,9 @@ Rect snapped(const Rect& rect) {
     return {x, y, pixel(rect.right()) - x, pixel(rect.bottom()) - y};
 }
 
-SDL_Rect toSdl(const Rect& whole) {
-    return {static_cast<int>(whole.x), static_cast<int>(whole.y), static_cast<int>(whole.w), static_cast<int>(whole.h)};
-}
-
-SDL_Color modulation(const Paint& paint) {
-    return {static_cast<Uint8>(paint.tint >> 16), static_cast<Uint8>(paint.tint >> 8), static_cast<Uint8>(paint.tint),
-            static_cast<Uint8>(std::lround(std::clamp(paint.alpha, 0.0, 1.0) * 255))};
-}
-
-void fill(SDL_Renderer* renderer, const SDL_Rect& area, std::uint32_t argb, SDL_Color by) {
-    const auto channel = [argb](int shift, Uint8 factor) {
-        return static_cast<Uint8>((argb >> shift & 255) * factor / 255);
-    };
-    const Uint8 alpha = channel(24, by.a);
-    SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, channel(16, by.r), channel(8, by.g), channel(0, by.b), alpha);
+void fill(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Color colour) {
+    SDL_SetRenderDrawBlendMode(renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(renderer, &area);
 }
 
@@ -97,7 +84,7 @@ struct Renderer::State {
         while (first != shown.begin() && !covered) covered = hidesAllOf(*--first, region);
         if (!covered) {
             SDL_RenderSetClipRect(sdl.get(), nullptr);
-            fill(sdl.get(), toSdl(region), 0xFF000000, modulation({}));
+            fill(sdl.get(), toSdl(region), {0, 0, 0, 255});
         }
         for (; first != shown.end(); ++first) {
             if (const Rect part = first->visible.intersected(region); !part.empty()) paint(*first, toSdl(part));
@@ -109,9 +96,10 @@ struct Renderer::State {
         const SDL_Rect area = toSdl(draw.area);
         const bool upright = draw.placement.upright();
         SDL_RenderSetClipRect(sdl.get(), &part);
-        if (const auto solid = draw.picture.solidColour(); solid && upright) return fill(sdl.get(), part, *solid, colour);
+        if (const auto solid = draw.picture.solidColour(); solid && upright)
+            return fill(sdl.get(), part, modulated(*solid, colour));
 
-        const int flip = (draw.placement.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (draw.placement.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        const int flip = flipOf(draw.placement);
         const bool copied = software && upright && draw.area.w * draw.area.h <= kScreensOfCopies * screen.w * screen.h;
         const SdlTexture& texture = copied ? textures.shaped(draw.picture, {area.w, area.h, flip, draw.paint.smooth})
                                            : textures.of(draw.picture);
@@ -136,7 +124,8 @@ struct Renderer::State {
     }
 };
 
-Renderer::Renderer(SDL_Window& window) : state_(new State{.window = &window, .sdl = State::own(openRenderer(window))}) {}
+Renderer::Renderer(SDL_Window& window)
+    : state_(new State{.window = &window, .sdl = State::own(openRenderer(window))}) {}
 
 Renderer::Renderer(Size size) {
     SdlSurface memory(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.w), static_cast<int>(size.h), 32,

@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-#include "platform/pixels.h"
+#include "platform/renderer.h"
 
 namespace talvero {
 
@@ -24,6 +24,26 @@ inline Pixels pixelsOf(const SDL_Surface& surface) {
         std::memcpy(pixels.row(y), static_cast<const char*>(surface.pixels) + y * surface.pitch, pixels.width * 4);
     }
     return pixels;
+}
+
+inline SDL_Rect toSdl(const Rect& whole) {
+    return {static_cast<int>(whole.x), static_cast<int>(whole.y), static_cast<int>(whole.w), static_cast<int>(whole.h)};
+}
+
+inline SDL_Color modulation(const Paint& paint) {
+    return {static_cast<Uint8>(paint.tint >> 16), static_cast<Uint8>(paint.tint >> 8), static_cast<Uint8>(paint.tint),
+            static_cast<Uint8>(std::lround(std::clamp(paint.alpha, 0.0, 1.0) * 255))};
+}
+
+inline SDL_Color modulated(std::uint32_t argb, SDL_Color by) {
+    const auto channel = [argb](int shift, Uint8 factor) {
+        return static_cast<Uint8>((argb >> shift & 255) * factor / 255);
+    };
+    return {channel(16, by.r), channel(8, by.g), channel(0, by.b), channel(24, by.a)};
+}
+
+inline int flipOf(const Matrix& upright) {
+    return (upright.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (upright.d < 0 ? SDL_FLIP_VERTICAL : 0);
 }
 
 }  // namespace talvero

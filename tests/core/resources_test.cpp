@@ -81,6 +81,18 @@ TEST_F(Resources, SheetsAndClipsAreCutByTheirTexts) {
     }
 }
 
+TEST_F(Resources, AnEffectKeepsOnlyItsInkAndKeepsItInPlace) {
+    const FileReader read = [&] { return machine.files.readPackaged(effectUrl(31)); };
+    const auto whole = parseResource("a.bswf", read)->frames, trimmed = parseResource(effectUrl(31), read)->frames;
+    const auto shown = [&](const GBitmapData& frame) {
+        ui().clear();
+        ui().picture(frame.bitmapdata).at(frame.offset + Point{300, 300});
+        return render().data;
+    };
+    EXPECT_LT(trimmed->bitmapdataSet[0].bitmapdata.width(), whole->bitmapdataSet[0].bitmapdata.width());
+    for (const std::size_t i : {0, 5}) EXPECT_TRUE(shown(trimmed->bitmapdataSet[i]) == shown(whole->bitmapdataSet[i]));
+}
+
 TEST_F(Resources, AClipNeverShowsItsLastFrameAndMayReleaseItself) {
     for (const auto& [frame, label] : {std::pair{1, 0u}, {3, 0u}, {5, 1u}, {7, 1u}, {9, 2u}, {12, 0u}}) {
         EXPECT_EQ(Util::getNearValueInVec({1, 5, 9}, frame), label) << frame;

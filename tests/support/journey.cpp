@@ -18,14 +18,6 @@
 namespace talvero {
 namespace {
 
-/// The topmost first.
-std::vector<SeenButton> buttonsCalled(std::string_view name) {
-    std::vector<SeenButton> buttons = Survey::take().buttons;
-    std::erase_if(buttons, [=](const SeenButton& seen) { return seen.label != name && seen.picture != iconUrl(name); });
-    std::reverse(buttons.begin(), buttons.end());
-    return buttons;
-}
-
 constexpr int kFrameHeader = 8;
 
 /// The first frame of each type and sub-command.
@@ -113,25 +105,12 @@ void Journey::tapText(std::string_view text) {
 }
 
 void Journey::tapButton(std::string_view labelOrPicture) {
-    driver_->settle();
-    const std::vector<SeenButton> buttons = buttonsCalled(labelOrPicture);
-    ASSERT_FALSE(buttons.empty()) << "no button " << labelOrPicture << " on " << screen();
-    tap(buttons.front().inView.centre());
+    ASSERT_TRUE(driver_->tapButton(labelOrPicture)) << "no button " << labelOrPicture << " on " << screen();
 }
 
 void Journey::tapBeside(std::string_view text, std::string_view labelOrPicture) {
-    driver_->settle();
-    const std::vector<SeenText> seen = Survey::take().texts;
-    const auto row = std::find_if(seen.rbegin(), seen.rend(), [=](const SeenText& each) { return each.text == text; });
-    const std::vector<SeenButton> buttons = buttonsCalled(labelOrPicture);
-    ASSERT_TRUE(row != seen.rend() && !buttons.empty())
+    ASSERT_TRUE(driver_->tapBeside(text, labelOrPicture))
         << "no " << labelOrPicture << " beside " << text << " on " << screen();
-    const auto distance = [&](const SeenButton& button) {
-        return std::abs(button.area.centre().y - row->area.centre().y);
-    };
-    tap(std::min_element(buttons.begin(), buttons.end(), [&](auto& a, auto& b) {
-            return distance(a) < distance(b);
-        })->inView.centre());
 }
 
 void Journey::typeInto(std::string_view shown, const std::string& text) {

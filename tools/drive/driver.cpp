@@ -121,6 +121,26 @@ bool Driver::tapText(std::string_view text) {
     return found != texts.rend();
 }
 
+bool Driver::tapButton(std::string_view labelOrPicture) {
+    settle();
+    const std::vector<SeenButton> buttons = buttonsCalled(labelOrPicture);
+    if (!buttons.empty()) tap(buttons.front().inView.centre());
+    return !buttons.empty();
+}
+
+bool Driver::tapBeside(std::string_view text, std::string_view labelOrPicture) {
+    settle();
+    const std::vector<SeenText> seen = Survey::take().texts;
+    const auto row = std::find_if(seen.rbegin(), seen.rend(), [=](const SeenText& each) { return each.text == text; });
+    const std::vector<SeenButton> buttons = buttonsCalled(labelOrPicture);
+    if (row == seen.rend() || buttons.empty()) return false;
+    const auto distance = [&](const SeenButton& button) {
+        return std::abs(button.area.centre().y - row->area.centre().y);
+    };
+    tap(std::ranges::min(buttons, {}, distance).inView.centre());
+    return true;
+}
+
 void Driver::drag(Point from, Point to) {
     constexpr int kSteps = 10;
     settle();

@@ -21,6 +21,10 @@ public:
     void tap(Point point);
     /// On the topmost visible text that equals `text`; false when there is none.
     bool tapText(std::string_view text);
+    /// On the topmost button with this label, or with this short picture name, such as "30.png".
+    bool tapButton(std::string_view labelOrPicture);
+    /// On the button with this label or picture that is nearest to a text in height: the one in that text's row.
+    bool tapBeside(std::string_view text, std::string_view labelOrPicture);
     /// Press, move over ten frames, release.
     void drag(Point from, Point to);
     /// False when no field has the focus.

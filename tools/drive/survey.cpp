@@ -5,6 +5,7 @@
 #include "core/app_config.h"
 #include "core/navigation.h"
 #include "core/scene.h"
+#include "core/util.h"
 #include "display/text_input.h"
 #include "widgets/buttons.h"
 #include "widgets/item_icon.h"
@@ -65,6 +66,13 @@ Survey Survey::take() {
     Survey survey;
     walk(survey, Scene::getInstance().root, {{}, kSurface});
     return survey;
+}
+
+std::vector<SeenButton> buttonsCalled(std::string_view name) {
+    std::vector<SeenButton> buttons = Survey::take().buttons;
+    std::erase_if(buttons, [=](const SeenButton& seen) { return seen.label != name && seen.picture != iconUrl(name); });
+    std::reverse(buttons.begin(), buttons.end());
+    return buttons;
 }
 
 std::string currentScreenName() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -34,6 +35,9 @@ struct Survey {
 
     static Survey take();
 };
+
+/// The visible buttons with this label or short picture name, the topmost first.
+std::vector<SeenButton> buttonsCalled(std::string_view name);
 
 /// The class name of the current screen; empty when there is none.
 std::string currentScreenName();

@@ -59,7 +59,8 @@ void FightView::entered() {
 void FightView::build(Scope& ui) {
     ui.backdrop(mapUrl(context.mapID));
     FightStartUI::getInstance().initWithData([this] { start(); }, Frames::getStarttoFight());
-    ui.loadAll(filesOf(record), [this, &ui](const std::vector<LoadFile>&) {
+    ui.loadAll(filesOf(record), [this, &ui](const std::vector<LoadFile>& files) {
+        files_ = files;
         buildField(ui);
         FightStartUI::getInstance().toDisppear();
     });
@@ -69,6 +70,7 @@ void FightView::left() {
     fightIsEnd = true;
     FightStartUI::getInstance().close();
     FightSuccsessfullUI::getInstance().close();
+    files_.clear();
     CorePool::disposeEffect();
 }
 

@@ -27,6 +27,8 @@ private:
     void setCurCounts(int round);
     void fightEnd();
 
+    /// Held, so that the loader keeps them for the whole fight.
+    std::vector<LoadFile> files_;
     Ref<BattleField> field_;
     Ref<GTextField> round_;
     Ref<GSimpleButton> skip_;
