@@ -7,9 +7,11 @@
 #include <sys/resource.h>
 
 #include "core/core_pool.h"
+#include "core/load_manager.h"
 #include "core/scene.h"
 #include "drive/tour.h"
 #include "floor.h"
+#include "game/common/routes.h"
 #include "scenes.h"
 #include "widgets/screen.h"
 
@@ -51,10 +53,16 @@ std::unique_ptr<LiveScene> make() {
 }
 
 /// Runs `work` so many times, and reports its slowest run and the share of a core that it takes at one a frame.
-void measure(State& state, int times, const std::function<void()>& work) {
+/// `untimed` comes before each run.
+void measure(State& state, int times, const Action& work, const Action& untimed = {}) {
     double worst = 0, total = 0;
     while (state.KeepRunningBatch(times)) {
         for (int i = 0; i < times; ++i) {
+            if (untimed) {
+                state.PauseTiming();
+                untimed();
+                state.ResumeTiming();
+            }
             const double start = cpuMillis();
             work();
             const double spent = cpuMillis() - start;
@@ -103,8 +111,21 @@ void floorFrames(State& state, SceneMaker makeScene) {
     failed(state, difference(floor.screenshot(), renderer.screenshot()));
 }
 
-/// On closing, these forget what they were opened for or free their pictures, so they are built again in place.
-constexpr std::string_view kNotReopened[] = {"FightView", "PeiYangView", "ExerciseTip"};
+/// The splash is shown once a run, and takes its pictures out of the cache as it opens.
+void cacheSplash(Driver& driver) {
+    const Connection loading =
+        LoadManager::getInstance().addLoadFiles({"Default@2x.png", "cooperate.png"}, [](const auto&) {});
+    driver.settle();
+}
+
+void reopen(std::string_view name, Screen& screen) {
+    // The contents of these are asked for by whoever opens them.
+    if (name == "MailView") return openMail(screen.preView);
+    if (name == "PeiYangView") return resumeCultivation(screen.preView);
+    // On closing, these free their pictures or forget what they were opened for.
+    if (name == "FightView" || name == "ExerciseTip") return screen.rebuild();
+    navigator().setCurrentView(screen);
+}
 
 /// Closes the screen and opens it again, waits for its replies and pictures, and paints all of it. The sandbox's time
 /// is included. The two counts of pictures show that it is the screen that the taps had led to.
@@ -113,13 +134,15 @@ void opening(State& state, std::string_view screen) {
     if (failed(state, scene.fault())) return;
     Renderer& renderer = scene.driver.renderer();
     auto& view = dynamic_cast<Screen&>(*navigator().getCurrentView());
-    const bool inPlace = std::ranges::count(kNotReopened, screen) > 0;
     const std::size_t picturesByTaps = renderer.lastFrame().size();
-    measure(state, kOpenings, [&] {
-        inPlace ? view.rebuild() : navigator().setCurrentView(view);
+    const auto open = [&] {
+        reopen(screen, view);
         scene.driver.settle();
         renderer.forgetFrame();
         Scene::getInstance().stage.render(renderer);
+    };
+    measure(state, kOpenings, open, [&] {
+        if (screen == "LoadingStartView") cacheSplash(scene.driver);
     });
     state.counters.erase("frame_%");
     state.counters["pictures"] = static_cast<double>(renderer.lastFrame().size());

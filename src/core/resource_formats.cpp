@@ -20,8 +20,18 @@ std::vector<int> numbers(std::string_view text, std::size_t atLeast) {
     return values;
 }
 
+Pixels decodeAgain(const FileReader& read) {
+    return decodePicture(read().value_or("")).value_or(Pixels());
+}
+
+Picture allOf(Pixels whole, const FileReader& read) {
+    const Size size{whole.width, whole.height};
+    return Picture(
+        size, [=] { return decodeAgain(read); }, std::move(whole));
+}
+
 Picture cutOut(const Pixels& whole, const FileReader& read, int x, int y, int w, int h) {
-    const auto readAgain = [=] { return decodePicture(read().value_or("")).value_or(Pixels()).cut(x, y, w, h); };
+    const auto readAgain = [=] { return decodeAgain(read).cut(x, y, w, h); };
     return Picture({w, h}, readAgain, whole.cut(x, y, w, h));
 }
 
@@ -103,10 +113,9 @@ std::optional<LoadFile> parseResource(const std::string& url, const FileReader& 
     const std::string_view type = getFileType(url);
     if (type == "txt") return LoadFile{.url = url, .text = validUtf8(*bytes)};
 
-    const std::optional<Pixels> whole = decodePicture(*bytes);
+    std::optional<Pixels> whole = decodePicture(*bytes);
     if (!whole) return std::nullopt;
-    if (type != "bpng" && !isAnimation(type))
-        return LoadFile{url, cutOut(*whole, read, 0, 0, whole->width, whole->height)};
+    if (type != "bpng" && !isAnimation(type)) return LoadFile{url, allOf(std::move(*whole), read)};
 
     const auto text = [&](std::string_view key) { return pngText(*bytes, key).value_or(""); };
     GBitmapDataSet frames = type == "bpng" ? parseSheet(url, text("sheet"), *whole, read)

@@ -22,6 +22,12 @@ bool claimsHugeSize(std::string_view png) {
     return png.size() < 24 || bigEndianAt(png, 16) > kMaxPictureSide || bigEndianAt(png, 20) > kMaxPictureSide;
 }
 
+/// It shares their memory.
+SdlSurface surfaceOver(const Pixels& pixels, SDL_PixelFormatEnum format) {
+    return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data.data()), pixels.width,
+                                                         pixels.height, 32, pixels.width * 4, format));
+}
+
 /// A box blur along the rows of `values`, written out transposed so that two calls blur both ways.
 std::vector<int> blurAndTranspose(const std::vector<int>& values, int width, int height, int radius) {
     std::vector<int> result(values.size());
@@ -62,9 +68,11 @@ std::optional<Pixels> decodePicture(std::string_view file) {
     if (png ? claimsHugeSize(file) : !file.starts_with("\xFF\xD8")) return std::nullopt;
     const SdlSurface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     if (!decoded || decoded->w > kMaxPictureSide || decoded->h > kMaxPictureSide) return std::nullopt;
-    const SdlSurface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!converted) return std::nullopt;
-    return pixelsOf(*converted);
+    Pixels pixels(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    const SdlSurface target = surfaceOver(pixels, SDL_PIXELFORMAT_ARGB8888);
+    if (SDL_BlitSurface(decoded.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
+    return pixels;
 }
 
 std::optional<std::string> pngText(std::string_view file, std::string_view key) {
@@ -83,9 +91,7 @@ std::optional<std::string> pngText(std::string_view file, std::string_view key) 
 }
 
 bool savePng(const Pixels& pixels, const std::string& path) {
-    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data.data()),
-                                                                pixels.width, pixels.height, 32, pixels.width * 4,
-                                                                SDL_PIXELFORMAT_RGB888));
+    const SdlSurface surface = surfaceOver(pixels, SDL_PIXELFORMAT_RGB888);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

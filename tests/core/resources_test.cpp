@@ -82,8 +82,8 @@ TEST_F(Resources, SheetsAndClipsAreCutByTheirTexts) {
 }
 
 TEST_F(Resources, AnEffectKeepsOnlyItsInkAndKeepsItInPlace) {
-    const FileReader read = [&] { return machine.files.readPackaged(effectUrl(31)); };
-    const auto whole = parseResource("a.bswf", read)->frames, trimmed = parseResource(effectUrl(31), read)->frames;
+    const FileReader read = [&] { return machine.files.readPackaged(effectUrl(1)); };
+    const auto whole = parseResource("a.bswf", read)->frames, trimmed = parseResource(effectUrl(1), read)->frames;
     const auto shown = [&](const GBitmapData& frame) {
         ui().clear();
         ui().picture(frame.bitmapdata).at(frame.offset + Point{300, 300});

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "core/frames.h"
 #include "core/load_manager.h"
 #include "platform/damage.h"
 #include "support/bare_stage.h"
