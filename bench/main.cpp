@@ -111,10 +111,13 @@ void floorFrames(State& state, SceneMaker makeScene) {
     failed(state, difference(floor.screenshot(), renderer.screenshot()));
 }
 
-/// The splash is shown once a run, and takes its pictures out of the cache as it opens.
-void cacheSplash(Driver& driver) {
-    const Connection loading =
-        LoadManager::getInstance().addLoadFiles({"Default@2x.png", "cooperate.png"}, [](const auto&) {});
+/// The splash and the picture book take their pictures out of the cache themselves, so these are put back.
+void cacheAgain(std::string_view name, Driver& driver) {
+    if (name != "LoadingStartView" && name != "PictureView") return;
+    const std::vector<std::string> urls =
+        name == "PictureView" ? Survey::take().pictures : std::vector<std::string>{"Default@2x.png", "cooperate.png"};
+    navigator().disposeCurView();
+    const Connection loading = LoadManager::getInstance().addLoadFiles(urls, [](const auto&) {});
     driver.settle();
 }
 
@@ -141,9 +144,7 @@ void opening(State& state, std::string_view screen) {
         renderer.forgetFrame();
         Scene::getInstance().stage.render(renderer);
     };
-    measure(state, kOpenings, open, [&] {
-        if (screen == "LoadingStartView") cacheSplash(scene.driver);
-    });
+    measure(state, kOpenings, open, [&] { cacheAgain(screen, scene.driver); });
     state.counters.erase("frame_%");
     state.counters["pictures"] = static_cast<double>(renderer.lastFrame().size());
     state.counters["pictures_by_taps"] = static_cast<double>(picturesByTaps);
