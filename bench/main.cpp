@@ -14,6 +14,8 @@
 #include "game/common/routes.h"
 #include "scenes.h"
 #include "widgets/screen.h"
+#include <fmt/format.h>
+#include <set>
 
 namespace talvero::bench {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/damage.h"
 #include "platform/textures.h"
+#include <utility>
 
 namespace talvero {
 namespace {

@@ -3,7 +3,7 @@
 #include "fuzz/targets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static auto* const targets = new talvero::FuzzTargets;  // kept to the end: the client must go before its pool
-    targets->FUZZ_TARGET({reinterpret_cast<const char*>(data), size});
+    static talvero::FuzzTargets targets;
+    targets.FUZZ_TARGET({reinterpret_cast<const char*>(data), size});
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/load_manager.h"
 #include "platform/damage.h"
 #include "support/bare_stage.h"
+#include <fmt/format.h>
 
 namespace talvero {
 namespace {

@@ -1,6 +1,7 @@
 #include "drive/tour.h"
 
 #include "core/scene.h"
+#include <fmt/format.h>
 
 namespace talvero::tour {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "content/atlas.h"
 #include "sandbox/world.h"
+#include <optional>
 
 // The stages of the world map, and how far the player has come in them.
 namespace talvero::sandbox {
