@@ -2,8 +2,10 @@
 
 #include <csignal>
 #include <ctime>
+#include <set>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include "core/core_pool.h"
@@ -14,8 +16,6 @@
 #include "game/common/routes.h"
 #include "scenes.h"
 #include "widgets/screen.h"
-#include <fmt/format.h>
-#include <set>
 
 namespace talvero::bench {
 namespace {

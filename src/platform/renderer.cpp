@@ -1,8 +1,9 @@
 #include "platform/renderer.h"
 
+#include <utility>
+
 #include "platform/damage.h"
 #include "platform/textures.h"
-#include <utility>
 
 namespace talvero {
 namespace {

@@ -1,10 +1,11 @@
 #include <random>
 
+#include <fmt/format.h>
+
 #include "core/frames.h"
 #include "core/load_manager.h"
 #include "platform/damage.h"
 #include "support/bare_stage.h"
-#include <fmt/format.h>
 
 namespace talvero {
 namespace {

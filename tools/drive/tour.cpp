@@ -1,7 +1,8 @@
 #include "drive/tour.h"
 
-#include "core/scene.h"
 #include <fmt/format.h>
+
+#include "core/scene.h"
 
 namespace talvero::tour {
 namespace {

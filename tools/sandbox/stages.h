@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/atlas.h"
 #include "sandbox/world.h"
-#include <optional>
 
 // The stages of the world map, and how far the player has come in them.
 namespace talvero::sandbox {

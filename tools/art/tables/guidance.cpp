@@ -43,7 +43,7 @@ void paintPage(Canvas& c, const Page& page) {
     c.fill(c.box(), kCream);
     c.paint(c.box(), watermark());
     c.paint(around({46, c.height() / 2}, 84, 84), emblem(page.emoji));
-    double y = 10 + kLinePitch / 2;
+    double y = 10 + kLinePitch / 2.0;
     for (const char* line : page.lines) {
         c.text(line, {102, y}, {.size = 22, .align = Align::kLeft, .maxWidth = kPageWidth - 106});
         y += kLinePitch;
