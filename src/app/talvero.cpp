@@ -58,9 +58,9 @@ void Talvero::start() {
 void Talvero::probeNetwork() {
     probe_ = platform().http.get(AppConfig::getInstance().settings.probeUrl, [this](const HttpResponse& response) {
         if (response.ok()) return navigator().setCurrentView(LoadingStartView::getInstance());
-        showDialog({.desp = brown("请打开网络连接后，点击重连"), .leftBtnText = "重连", .leftCHandler = [this] {
-                        probeNetwork();
-                    }});
+        const Action again = [this] { probeNetwork(); };
+        showDialog({.desp = brown("请打开网络连接后，点击重连"), .leftBtnText = "重连", .leftCHandler = again})
+            .setDespPosx();
     });
 }
 

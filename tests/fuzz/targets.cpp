@@ -86,7 +86,7 @@ void FuzzTargets::fuzzFrames(std::string_view input) {
 }
 
 void FuzzTargets::fuzzFormats(std::string_view input) {
-    const std::string text(input);
+    std::string text(input);
     readAccountReply(text);
     readBulletinReply(text);
     readUpdateManifest(text);

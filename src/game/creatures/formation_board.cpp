@@ -12,7 +12,8 @@ constexpr double kLeftColumn = 86, kRightColumn = 326, kLine = 32;
 
 void addResonances(Scope& ui, const PetRecord& pet) {
     for (int index = 0; const ResonanceRecord& resonance : pet.ResonateAttDes) {
-        const Point place{index % 2 == 0 ? kLeftColumn : kRightColumn, 280 + kLine * (index / 2)};
+        const int line = index / 2;
+        const Point place{index % 2 == 0 ? kLeftColumn : kRightColumn, 280 + kLine * line};
         ui.label(resonance.name, resonance.propertyType > 0 ? F18 : F9).fitted(220).at(place);
         ++index;
     }
