@@ -30,7 +30,7 @@ GProgressBar::GProgressBar(const BarStyle& style)
 }
 
 std::string GProgressBar::fraction(double cur, double max) {
-    return fmt::format("{:.0f}/{:.0f}", cur, max);
+    return fmt::format("{}/{}", cur, max);
 }
 
 GProgressBar& GProgressBar::setPercentBar(const BarFill& fill) {

@@ -53,7 +53,7 @@ void TitleUI::buildBand(Scope& ui) {
     expBar_->at({104, 96});
     ui.icon("21.png");
     // The band frames the bar, but the bar's figures are taller than its window.
-    ui.group().at(expBar_->position()).addChild(expBar_->barText);
+    ui.group().at(expBar_->position()).addChild(expBar_->barText.fitted(225));
 
     lifeBar_ = ui.add<GProgressBar>(BarStyle{.bar = Frames::getYellow0()}).at({385, 96});
     countdown_ = ui.label("", F4).topRightAt({630, 68});

@@ -54,7 +54,7 @@ void SelectServerUIView::buildList(Scope& ui) {
     list_ = ui;
     ui.picture("ui/login/icon15.png").at({170, 187});
     ui.rows({194, 208, 296, 344}, 60).showRows(data.servers.size(), [this](Scope& row, std::size_t index) {
-        serverButton(row, data.servers[index]).at({14, 0}).onTap([this, index] { choose(index); });
+        serverButton(row, data.servers[index]).onTap([this, index] { choose(index); });
     });
 }
 
