@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/common/top_bar.h"
+#include "net/wait_overlay.h"
 #include "sandbox/families/login_reward.h"
 #include "support/journey.h"
 
@@ -34,6 +35,7 @@ protected:
         wait(1900ms);
         EXPECT_THAT(sent(TYPE_ACTION, CMD_ACTION_CHECK_LOGIN_AWARD), IsEmpty());
         waitForScreen("LoginRewardView");
+        wait(100ms);  // its first frame asks for the cards
     }
     void tapCard(int position) { tap({126 + 194 * ((position - 1) % 3), 377 + 168 * ((position - 1) / 3)}); }
 };
@@ -76,6 +78,16 @@ TEST_F(ActivityJourney, WithoutARewardOnlyTheListComesUpAndOnlyOnce) {
     wait(5s);
     EXPECT_EQ(screen(), "HomeView");
     EXPECT_THAT(sent(TYPE_ACTION, CMD_ACTION_CHECK_LOGIN_AWARD), SizeIs(1));
+}
+
+TEST_F(ActivityJourney, TheLoginRewardsCardsAreAwaitedUnderTheOverlay) {
+    logIn();
+    server().faults().ignoreRequests = true;
+    receive(TYPE_ACTION, CMD_ACTION_CHECK_LOGIN_AWARD, "01");
+    wait(2s);
+    EXPECT_THAT(sent(TYPE_ACTION, CMD_ACTION_VIEW_LOGIN_AWARD), SizeIs(1));
+    EXPECT_TRUE(SendNetLoadingUI::getInstance().isWaiting());
+    EXPECT_FALSE(seesButton("30.png"));
 }
 
 TEST_F(ActivityJourney, TheLoginRewardCanAlwaysBeLeft) {

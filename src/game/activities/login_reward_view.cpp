@@ -56,9 +56,7 @@ void LoginRewardView::setIconInfoRest(const std::vector<ItemIconRecord>& rest) {
 void LoginRewardView::entered() {
     isOpen = true;
     mayLeave_ = isFanZhuanAll == Reveal::Done;
-    // No choice is known of yet. The board is asked for second, so that its reply has the last word.
-    askForRest();
-    ExerciseHandler::getInstance().SendOpenLoginReward();
+    boardAsked_ = false;
 }
 
 void LoginRewardView::build(Scope& ui) {
@@ -85,6 +83,7 @@ void LoginRewardView::update() {
     if (std::ranges::any_of(cards_, &LoginCard::turning)) return;
     if (isFanZhuan == Choice::Turning) isFanZhuan = Choice::Free;
     askForRest();
+    askForBoard();  // second, so that its reply has the last word
     if (isFanZhuanAll == Reveal::Done && !cards_.empty()) mayLeave_ = true;
     closeBtn_->setVisible(mayLeave_ || abandoned());
 }
@@ -118,6 +117,13 @@ void LoginRewardView::askForRest() {
     if (restCount > 0 || isFanZhuanAll != Reveal::NotAsked) return;
     isFanZhuanAll = Reveal::Asked;
     ExerciseHandler::getInstance().SendLoginRewardRest();
+}
+
+/// Left to the first frame: the reply that opens this screen ends by taking the wait overlay down.
+void LoginRewardView::askForBoard() {
+    if (boardAsked_) return;
+    boardAsked_ = true;
+    ExerciseHandler::getInstance().SendOpenLoginReward();
 }
 
 /// Whether the player has nothing to tap and the wait for the server is over: a request was refused, lost, or answered

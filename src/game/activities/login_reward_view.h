@@ -33,6 +33,7 @@ private:
     LoginCard* cardAt(int position) const;
     void choose(int position);
     void askForRest();
+    void askForBoard();
     bool abandoned();
 
     /// The choices left.
@@ -40,6 +41,7 @@ private:
     Choice isFanZhuan = Choice::Free;
     /// Kept for the run: the rest is revealed only once.
     Reveal isFanZhuanAll = Reveal::NotAsked;
+    bool boardAsked_ = false;
     bool mayLeave_ = false;
     int framesUnanswered_ = 0;
 
