@@ -61,9 +61,7 @@ void ExerciseTip::left() {
 
 void ExerciseTip::buildDetail(Scope& ui, const ActivityRecord& activity) {
     ui.innerFrame(kFrame);
-    constexpr double kPosterTop = 660;
-    const double end = describe(ui, activity, "", 850);
-    if (end < kPosterTop) addPoster(ui, activity, {38, std::min(end + 30, kPosterTop)});
+    describe(ui, activity, "", 850);
     if (activity.handle == kHandleNotice) return;
     ui.button("立即前往", "32.png").centredAt({320, 892}).onTap([this, handle = activity.handle] {
         goToFeature(handle);

@@ -25,16 +25,12 @@ void openActivity(const ActivityRecord& activity) {
 }
 
 void buildBanner(Scope& row, const ActivityRecord& activity) {
-    addPoster(row, activity, {0, 0});
+    row.picture(fmt::format("ui/game/exercise/{}.jpg", activity.imageID)).covering({0, 0, 564, 181});
     row.label(activity.name, F32).fitted(540).centredAt({282, 157});
     row.onTap([activity] { openActivity(activity); });
 }
 
 }  // namespace
-
-void addPoster(Scope& ui, const ActivityRecord& activity, Point position) {
-    ui.picture(fmt::format("ui/game/exercise/{}.jpg", activity.imageID)).covering({position, Size{564, 181}});
-}
 
 void ExerciseUIView::show(std::vector<ActivityRecord> activities) {
     arr = std::move(activities);

@@ -5,9 +5,6 @@
 
 namespace talvero {
 
-/// The picture of an activity's banner.
-void addPoster(Scope& ui, const ActivityRecord& activity, Point position);
-
 /// One banner for each activity that the server runs.
 class ExerciseUIView : public Screen, public Singleton<ExerciseUIView> {
 public:

@@ -57,7 +57,7 @@ void sociatyTaskUIView::build(Scope& ui) {
         buildSlot(ui.group().at({28 + place % 2 * 296, 338 + place / 2 * 60}), data.gridInfo[place]);
     }
     ui.innerFrame({24, 460, 590, 480});
-    ui.rows({34, 470, 576, 460}, 95).show(data.taskInfo, buildTask);
+    ui.rows({34, 465, 576, 470}, 95).show(data.taskInfo, buildTask);
 }
 
 void finishTaskTip::build(Scope& ui) {

@@ -2,6 +2,7 @@
 
 #include "game/guild/guild_handler.h"
 #include "widgets/input_field.h"
+#include "widgets/paragraph.h"
 
 namespace talvero {
 
@@ -15,6 +16,7 @@ void InformationTip::build(Scope& ui) {
 
     InputField& signature = ui.add<InputField>(Size{438, 90}, F9).limitedTo(30).at({53, 258});
     signature.setValue(data.desc.empty() ? "无" : data.desc);
+    shrinkToHeight(signature, signature.localBounds().h);  // the limit binds only what is typed
 
     ui.button(data.maxPost ? "解散公会" : "退出公会", "32.png").at({42, 368}).onTap([this] {
         data.maxPost ? guild().sendDisband() : guild().sendQuitSociaty();

@@ -25,6 +25,7 @@ FirstRechargeBanner::FirstRechargeBanner(std::string_view pictureName, const Fir
 }
 
 void ChongTip::getData(FirstRechargeRecord offer) {
+    if (isOpen()) return;
     offer_ = std::move(offer);
     open();
 }

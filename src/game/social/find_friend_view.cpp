@@ -22,8 +22,9 @@ void FindFriendUIView::build(Scope& ui) {
     });
 
     ui.icon("153.png").at({38, 296});
-    InputField& search =
-        ui.add<InputField>(Size{400, 34}, F9, "输入姓名或者等级搜索").limitedTo(kLongestSearch).at({88, 306});
+    InputField& search = ui.add<InputField>(Size{400, 34}, F9, "输入姓名或者等级搜索", TextAlign::Centre)
+                             .limitedTo(kLongestSearch)
+                             .at({88, 306});
     ui.button("搜索", "39.png").at({505, 298}).onTap([&search] {
         FriendHandler::getInstance().SendFind(search.value());
     });
