@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "game/common/top_bar.h"
-#include "net/wait_overlay.h"
 #include "sandbox/families/login_reward.h"
 #include "support/journey.h"
 
@@ -86,7 +85,7 @@ TEST_F(ActivityJourney, TheLoginRewardsCardsAreAwaitedUnderTheOverlay) {
     receive(TYPE_ACTION, CMD_ACTION_CHECK_LOGIN_AWARD, "01");
     wait(2s);
     EXPECT_THAT(sent(TYPE_ACTION, CMD_ACTION_VIEW_LOGIN_AWARD), SizeIs(1));
-    EXPECT_TRUE(SendNetLoadingUI::getInstance().isWaiting());
+    EXPECT_TRUE(driver().waiting());
     EXPECT_FALSE(seesButton("30.png"));
 }
 
