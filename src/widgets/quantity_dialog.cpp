@@ -6,7 +6,7 @@
 
 namespace talvero {
 
-QuantityStepper::QuantityStepper(int most, Leap leap) {
+QuantityStepper::QuantityStepper(int most, Leap leap, const TextFormat& format) : figure_(label("1", format)) {
     figure_.fitted(76).centredAt({85, 72});
     iconButton("115.png").centredAt({85, 22}).onTap(
         [this, most, leap] { setCount(leap == Leap::ToMost ? most : std::int64_t{count_} + 100); });

@@ -10,14 +10,14 @@ public:
     enum class Leap { ByHundred, ToMost };
 
     /// Plus stops at `most`; a leap by a hundred does not.
-    explicit QuantityStepper(int most, Leap leap = Leap::ByHundred);
+    explicit QuantityStepper(int most, Leap leap = Leap::ByHundred, const TextFormat& format = F8);
 
     int count() const { return count_; }
     void setCount(std::int64_t count);
 
 private:
     int count_ = 1;
-    GTextField& figure_ = label("1", F8);
+    GTextField& figure_;
 };
 
 struct QuantityOffer {

@@ -29,7 +29,9 @@ TEST_F(PetDevourJourney, TheBestPillIsUsedUnlessThePlayerSaysOtherwise) {
     tap(kFoodSlot);
     EXPECT_FALSE(sees("灵尾狐") || sees("跳跳兔")) << "the devourer, and a locked creature";
     choose("墨玉熊");
-    EXPECT_THAT(sent(TYPE_REFINE, CMD_VIEW_PET_EAT), testing::ElementsAre(wire("00000002 00000003 02")));
+    EXPECT_THAT(sent(TYPE_REFINE, CMD_VIEW_PET_EAT),
+                testing::ElementsAreArray(std::vector(3, wire("00000002 00000003 02"))))
+        << "the pill, the devourer and the food each ask for a preview";
     EXPECT_TRUE(sees("0 + 400 / 40") && sees("消耗银币 800") && seesPart("可继承"));
 
     tap(kPillSlot);

@@ -51,7 +51,9 @@ void PhagocytosisUIView::build(Scope& ui) {
     pillSlot_ = ui.add<ItemSlot>(ItemSlot::Plus::Always, "吞噬丹").at({443, 736}).onTap([this] { choosePill(); });
     buildPreview(ui);
     showPill();
-    showCreatures();
+    if (DateObj2 || shownPill_ != DevourPill::None) requestPreview();
+    showDevourer();
+    showFood();
 }
 
 void PhagocytosisUIView::buildPreview(Scope& ui) {
@@ -64,13 +66,17 @@ void PhagocytosisUIView::buildPreview(Scope& ui) {
     pillLine_ = ui.label("").at({60, 758});
 }
 
-void PhagocytosisUIView::showCreatures() {
-    const PetRecord *devourer = packStore().pet(DateObj0), *food = packStore().pet(DateObj1);
+void PhagocytosisUIView::showDevourer() {
+    const PetRecord* devourer = packStore().pet(DateObj0);
     devourer_.show(devourer);
-    food_.show(hasMeal() ? food : nullptr);
     if (!devourer) return;
     showLevels(devourer->level, devourer->potentialLV);
     gauge_->show(devourer->exp, devourer->maxExp);
+    requestPreview();
+}
+
+void PhagocytosisUIView::showFood() {
+    food_.show(hasMeal() ? packStore().pet(DateObj1) : nullptr);
     requestPreview();
 }
 

@@ -28,7 +28,8 @@ private:
 
     void build(Scope& ui) override;
     void buildPreview(Scope& ui);
-    void showCreatures();
+    void showDevourer();
+    void showFood();
     void showPill();
     void showLevels(int level, int potential, const DevourPreviewRecord* expected = nullptr);
     void chooseDevourer();

@@ -110,6 +110,8 @@ void PackUIView::showPets() {
         if (index < gameIDs.size()) return buildPetRow(row, *packStore().pet(gameIDs[index]));
         row.button("去唤灵", "31.png").at({162, 30}).onTap([this] { openSummon(this); });
     });
+    constexpr double kButtonRowHeight = 90;
+    list_->setScrollContainerH(static_cast<double>(gameIDs.size()) * PackElementP::kPitch + kButtonRowHeight);
 }
 
 void PackUIView::buildPetRow(Scope& row, const PetRecord& pet) {
