@@ -28,13 +28,13 @@ void QuantityDialog::show(QuantityOffer offer) {
 
 void QuantityDialog::build(Scope& ui) {
     ui.frame({544, 350});
-    ui.icon("113.png").topCentreAt({272, 24});
-    ui.item(offer_.item).at({46, 40});
-    ui.label(offer_.item.name).fitted(170).at({160, 50});
-    ui.label(offer_.price).fitted(170).at({160, 102});
-    const QuantityStepper& stepper = ui.add<QuantityStepper>(offer_.most).at({332, 42});
+    ui.icon("113.png").centredAt({272, 175});
+    ui.item(offer_.item).at({55, 75});
+    ui.label(offer_.item.name).fitted(196).at({172, 87});
+    ui.label(offer_.price).fitted(140).at({172, 137});
+    const QuantityStepper& stepper = ui.add<QuantityStepper>(offer_.most).at({315, 76});
 
-    ScrollController& description = ui.add<ScrollController>(Rect{56, 164, 436, 94});
+    ScrollController& description = ui.add<ScrollController>(Rect{58, 190, 430, 80});
     if (offer_.markedUp) {
         description.content().add<ShuoMingTip>(offer_.description, 390);
     } else {
@@ -42,8 +42,8 @@ void QuantityDialog::build(Scope& ui) {
     }
     description.updateScroll();
 
-    ui.button("关闭", "39.png").centredAt({150, 302}).onTap([this] { close(); });
-    ui.button(offer_.confirmLabel, "39.png").centredAt({394, 302}).onTap([this, &stepper] {
+    ui.button("关闭", "39.png").at({76, 285}).onTap([this] { close(); });
+    ui.button(offer_.confirmLabel, "39.png").at({376, 285}).onTap([this, &stepper] {
         callIfSet(offer_.onConfirm, stepper.count());
     });
 }

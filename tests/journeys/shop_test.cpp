@@ -24,7 +24,7 @@ protected:
         logIn();
         visit(Building::Shop);
     }
-    void tapPlus() { tap({528, 419}); }
+    void tapPlus() { tapButton("114.png"); }
 
     /// The forms that the account service got after the login.
     std::vector<std::map<std::string, std::string>> paymentForms() {

@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "game/arena/ladder_handler.h"
 #include "game/common/routes.h"
+#include "widgets/paragraph.h"
 
 namespace talvero {
 
@@ -17,7 +18,7 @@ void ResumeUseUI::build(Scope& ui) {
     ui.item(data.imageID, data.quality).at({74, 112});
     ui.label(data.itemName, F8).fitted(270).at({220, 88});
     ui.label(std::to_string(data.itemCounts)).at({312, 129});
-    ui.label(data.itemDesp).wrapped(246).at({220, 168});
+    paragraph(ui, data.itemDesp, {220, 162, 246, 88});
 
     const bool owned = data.itemCounts > 0;
     ui.button("关闭").at({90, 272}).onTap([this] { close(); });

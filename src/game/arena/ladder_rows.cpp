@@ -6,6 +6,7 @@
 #include "game/arena/ladder_handler.h"
 #include "game/common/routes.h"
 #include "widgets/counters.h"
+#include "widgets/paragraph.h"
 
 // The captions of the numbers are part of the rows' pictures.
 
@@ -18,7 +19,9 @@ void addRowButton(Scope& row, std::string_view label, Action action) {
 
 /// The rank at the left, and from `x` on the name, the level and the power.
 void addStanding(Scope& row, const LadderStanding& standing, double x) {
-    row.add<DigitNumber>(standing.sortRank).topCentreAt({45, 64});
+    constexpr double kPlateWidth = 58;
+    DigitNumber& rank = row.add<DigitNumber>(standing.sortRank).topCentreAt({45, 64});
+    if (rank.width() > kPlateWidth) rank.setScale(kPlateWidth / rank.width());
     row.label(standing.name).fitted(200).at({x, 12});
     row.label(std::to_string(standing.expLV)).fitted(48).at({x + 46, 48});
     row.label(std::to_string(standing.fightPower)).fitted(98).at({341, 48});
@@ -56,7 +59,7 @@ void buildLRewardElement(Scope& row, const LadderRewardRecord& reward) {
     row.icon("12.jpg");
     row.item(reward.imageID, GameConfig::VIOLET_COLOR).at({11, 10});
     row.label(reward.towerName).fitted(290).at({125, 15});
-    row.label(reward.desp, F21).wrapped(310).at({125, 52});
+    paragraph(row, reward.desp, {125, 48, 310, 70}, F21);
     row.label(std::to_string(reward.consumeIntegrate), F18).fitted(94).at({466, 15});
     addRowButton(row, "兑换", [id = reward.exchangeID] { HighLadderHandler::getInstance().sendExchange(id); });
 }

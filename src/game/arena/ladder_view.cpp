@@ -108,9 +108,8 @@ void HightLadderUIView::buildRewardTab(Scope& page) {
 // It leaves the rest of the screen usable, so it is no `ActionMenu`.
 void HightLadderUIView::showPlayerMenu(const LadderRowRecord& other) {
     container().remove(playerMenu_.get());
-    Scope& menu = container().group().frame({220, 262});
+    Scope& menu = container().group().frame({220, 226});
     playerMenu_ = menu;
-    menu.label(other.name).fitted(180).topCentreAt({110, 24});
 
     const auto entry = [&](std::string_view label, int y, Action action) {
         menu.button(label, "11.png").topCentreAt({110, y}).onTap([this, action = std::move(action)] {
@@ -118,9 +117,9 @@ void HightLadderUIView::showPlayerMenu(const LadderRowRecord& other) {
             callIfSet(action);
         });
     };
-    entry("留  言", 64, [name = other.name] { leaveMessage(name); });
-    entry("邀请好友", 124, [id = other.playerID] { inviteFriend(id); });
-    entry("取  消", 184, {});
+    entry("留  言", 28, [name = other.name] { leaveMessage(name); });
+    entry("邀请好友", 88, [id = other.playerID] { inviteFriend(id); });
+    entry("取  消", 148, {});
 }
 
 }  // namespace talvero

@@ -81,7 +81,8 @@ void BossTowerUIView::buildBosses(Scope& ui) const {
     addLifeBar(ui, ObjInfo.boss1).at({35, 445});
     ui.label(ObjInfo.boss2.Bossname, F1).fitted(240).topCentreAt({480, 290});
     ui.label(ObjInfo.boss1.Bossname, F1).fitted(240).topCentreAt({480, 360});
-    ui.add<CountdownLabel>(F35, bossClock).at({515, 477}).start(secondsLeft(ObjInfo.TimeLeave, receivedAt_));
+    CountdownLabel& timeLeft = ui.add<CountdownLabel>(F35, bossClock);
+    timeLeft.start(secondsLeft(ObjInfo.TimeLeave, receivedAt_)).fitted(88).at({515, 477});
 }
 
 void BossTowerUIView::buildTickets(Scope& ui) const {
@@ -131,6 +132,7 @@ void BossTowerUIView::confirmChallenge() const {
                                 .rightCHandler = [id = eventID()] { TowerHandler::getInstance().sendChallenge(id); },
                                 .topWidth = 600,
                                 .btnsPosy = 200});
+    dialog.titletxt->setY(10);
     dialog.desptxt->setY(80);
 }
 

@@ -66,7 +66,8 @@ void surfaces(Pack& pack) {
     pack.add(icon("26.png"), {116, 43}, plate());
     pack.add(icon("41.png"), {560, 150}, row());
     pack.add(icon("112.png"), {48, 28}, plate());
-    pack.add(icon("113.png"), {500, 242}, well());
+    pack.add(icon("113.png"), {500, 320},
+             layers({at({50, 2, 400, 44}, heading("选择数量")), at({0, 50, 500, 212}, well())}));
     pack.add(icon("119.png"), {590, 52}, plate());
     pack.add(icon("231.png"), {530, 76}, well());
 }
