@@ -10,6 +10,7 @@ QuantityStepper::QuantityStepper(int most, Leap leap, const TextFormat& format) 
     figure_.fitted(76).centredAt({85, 72});
     iconButton("115.png").centredAt({85, 22}).onTap(
         [this, most, leap] { setCount(leap == Leap::ToMost ? most : std::int64_t{count_} + 100); });
+    label(leap == Leap::ToMost ? "最大" : "+100", F21).fitted(52).centredAt({141, 22});
     iconButton("114.png").centredAt({22, 72}).onTap([this] { setCount(count_ - 1); });
     iconButton("114.png").mirrored().centredAt({148, 72}).onTap([this, most] {
         if (count_ < most) setCount(count_ + 1);

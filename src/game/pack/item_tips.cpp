@@ -59,7 +59,6 @@ void OpensTip::build(Scope& ui) {
     ui.label("批量使用" + prop_.name, F7).fitted(460).centredAt({272, 60});
     const int most = std::min(prop_.counts, kMostAtOnce);
     const QuantityStepper& stepper = ui.add<QuantityStepper>(most, QuantityStepper::Leap::ToMost, F7).at({187, 132});
-    ui.label("最大", F21).centredAt({272, 118});
     ui.button("关闭").centredAt({150, 292}).onTap([this] { close(); });
     ui.button("使用").centredAt({394, 292}).onTap([this, &stepper] {
         PackHandler::getInstance().sendUsePropS(prop_.gameID, stepper.count());
