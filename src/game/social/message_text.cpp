@@ -15,7 +15,7 @@ std::string onOneLine(std::string_view text) {
 std::string abridged(std::string_view prefix, std::string_view text, const TextFormat& format, double fieldWidth,
                      std::size_t lines) {
     constexpr std::size_t kRoomForDots = 2;
-    const std::string whole = std::string(prefix).append(text);
+    std::string whole = std::string(prefix).append(text);
     const TextLayout layout(plainText(whole, format), format, fieldWidth - 2 * TextField::kGutter, TextAlign::Left);
     if (layout.lines.size() <= lines) return whole;
     const std::size_t end = std::max(layout.lines[lines - 1].end, characterCount(prefix) + kRoomForDots);
