@@ -65,6 +65,13 @@ TEST_F(ActivityJourney, TheLoginRewardLeadsToTheActivitiesAndATier) {
     EXPECT_THAT(sent(TYPE_ACTION, CMD_ACTION_GET_AWARD), ElementsAre(wire("0000003d")));
     EXPECT_TRUE(seesButton("已领取"));
     EXPECT_EQ(player().money, 605'000);
+
+    tapButton("确定");
+    tapButton("33.png");
+    tapText("冲级有礼");
+    tapBeside("阅历达到5级", "已领取");
+    EXPECT_THAT(sent(TYPE_ACTION, CMD_ACTION_GET_AWARD), SizeIs(2)) << "what the server sent as taken is asked again";
+    EXPECT_EQ(player().money, 605'000);
 }
 
 TEST_F(ActivityJourney, WithoutARewardOnlyTheListComesUpAndOnlyOnce) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/common/top_bar.h"
+#include "game/shop/shop_row.h"
 #include "sandbox/world.h"
 #include "support/journey.h"
 
@@ -101,8 +102,19 @@ TEST_F(ShopJourney, EmptyListsOpenTheShopWithoutAskingAgain) {
 
     tapButton("购买");
     tapPlus();
+    ShopItemRecord other;
+    other.id = 77;
+    other.name = "别的";
+    BuyTip::getInstance().setData(other);
+    EXPECT_FALSE(sees("别的")) << "an open dialog keeps its offer";
     tapButton("购买");
     EXPECT_THAT(sent(TYPE_VALUEADD, CMD_SHOP_BUY), ElementsAre(wire("00000009 00000001"))) << "a price of 0 buys one";
+
+    receive(TYPE_VALUEADD, 9);
+    EXPECT_FALSE(driver().waiting()) << "a reply that is not understood still ends the wait";
+    tapButton("12.png");
+    EXPECT_EQ(screen(), "ChongUIView");
+    EXPECT_TRUE(seesButton("30.png") && seesButton("33.png")) << "the recharge screen too leaves a way out";
 }
 
 TEST_F(ShopJourney, RunningOutOfGoldLeadsToARechargeAndAHigherVipLevel) {

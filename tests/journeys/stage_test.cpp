@@ -195,6 +195,14 @@ TEST_F(StageJourney, LackingEnergyIsBoughtAndTheFightBringsExtraDrops) {
     watchFight();
     EXPECT_THAT(texts(), testing::Contains("获得碎片").Times(2));
     EXPECT_TRUE(sees("赤") && sees("狐") && sees("7"));
+    receive(TYPE_ACTION, C_ACTION_EXTR_ITEM_INFO, "006e 0006'青·x' 03 02625a6e 01 00000002");
+    std::vector<double> tops;
+    for (const SeenText& seen : Survey::take().texts) {
+        if (seen.text == "获得碎片") tops.push_back(seen.area.y);
+    }
+    std::ranges::sort(tops);
+    ASSERT_EQ(tops.size(), 3u);
+    EXPECT_EQ(std::tuple(tops[1] - tops[0], tops[2] - tops[0]), std::tuple(0, 142)) << "the third covers the first";
     tapText("获得碎片");
     EXPECT_FALSE(sees("获得碎片")) << "one tap closes them all";
     tapButton("44.png");
