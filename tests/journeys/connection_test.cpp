@@ -92,6 +92,10 @@ TEST_F(GameConnection, AServerDialogsButtonsSendItsParameters) {
     EXPECT_FALSE(sees("好的"));
     EXPECT_EQ(server().requests().size(), requestsBefore);
 
+    receive(TYPE_TOP, CMD_UISYSTEM, "07 0009'不认识' 0003'好' 0000 ffffffff ffffffff");
+    tapButton("好");
+    EXPECT_FALSE(sees("不认识")) << "a kind of dialog that the client does not know is shown as text";
+
     receive(TYPE_TOP, CMD_UISYSTEM_ONE_LONG, "01 0000 0006'加入' 0003'是' 0003'否' ffffffff 00110004 0002'42'");
     tapButton("否");
     EXPECT_THAT(sent(17, 4), ElementsAre(wire("0002'42'")));

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "drive/survey.h"
 #include "game/common/top_bar.h"
 #include "game/shop/shop_row.h"
 #include "sandbox/world.h"
@@ -37,6 +38,25 @@ protected:
         return forms;
     }
 };
+
+TEST_F(ShopJourney, AListFlungFromAButtonScrollsWithoutBuying) {
+    enterShop();
+    const auto rowTop = [] {
+        for (const SeenText& seen : Survey::take().texts)
+            if (seen.text == "培养丹") return seen.area.y;
+        return -1.0;
+    };
+    const double before = rowTop();
+    const auto buttons = buttonsCalled("购买");
+    const Rect button =
+        std::ranges::min(buttons, {}, [&](const SeenButton& b) { return std::abs(b.area.y - before); }).area;
+    drag(button.centre(), button.centre() - Point{0, 150});
+    wait(2s);
+    EXPECT_LT(rowTop(), before - 100);
+    EXPECT_FALSE(seesButton("115.png")) << "no quantity dialog";
+    tapButton("购买");
+    EXPECT_TRUE(seesButton("115.png")) << "a tap once the list has stopped buys";
+}
 
 TEST_F(ShopJourney, BuysAnItemInAQuantityAndFindsItInThePack) {
     enterShop();

@@ -2,6 +2,7 @@
 #include "support/bare_stage.h"
 #include "widgets/counters.h"
 #include "widgets/description_text.h"
+#include "widgets/item_icon.h"
 #include "widgets/progress_bar.h"
 #include "widgets/prompts.h"
 #include "widgets/quantity_dialog.h"
@@ -136,6 +137,13 @@ TEST_F(Widgets, CountersTakeAnyNumber) {
     const CountdownLabel& countdown = ui().add<CountdownLabel>(F9).start(2, [&] { ++rang; });
     wait(5s);
     EXPECT_EQ(std::pair(countdown.text(), rang), std::pair(std::string("00:00:00"), 1));
+}
+
+TEST_F(Widgets, AnIconFramesOnlyTheQualitiesThatThereAre) {
+    for (const auto& [quality, framed] : {std::pair{1, true}, {7, true}, {0, false}, {8, false}, {-1, false}}) {
+        const ItemIcon& icon = ui().add<ItemIcon>(-1, quality);
+        EXPECT_EQ(bool(static_cast<const GBitmap*>(icon.children().back())->picture()), framed) << quality;
+    }
 }
 
 TEST_F(Widgets, PlusStopsAtTheMostAndTheHundredDoesNot) {

@@ -20,7 +20,8 @@ until_true() {
 # In design pixels.
 tap() { xdotool mousemove --window "$window" $(($1 * 480 / 640)) $(($2 * 800 / 960)) click 1; }
 start_client() {
-    "$bin/talvero" --probe-url "$base/" --account-host "$base" --bulletin-host "$base" \
+    local probe=${1:-$base/}
+    "$bin/talvero" --probe-url "$probe" --account-host "$base" --bulletin-host "$base" \
         --data-dir "$work/player" --size 480x800 &
     client=$!
     until_true 'window=$(xdotool search --onlyvisible --pid $client)'
@@ -33,6 +34,22 @@ base=$(head -n 1 "$work/base")
 DISPLAY=:$(<"$work/display")
 # The system's D-Bus and graphics libraries leak a little by design.
 export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+
+# Ticks of processor time, user and system, that a process has used.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+echo "Offline, the window shows what the driver draws, and sleeps between ticks"
+offline=http://127.0.0.1:1/
+printf 'wait 3000\nshot %s\n' "$work/driver.png" |
+    "$bin/talvero-drive" --probe-url "$offline" --size 480x800 >/dev/null
+start_client "$offline"
+until_true '"$bin/talvero-window-grab" "$window" "$work/window.png" "$work/driver.png"'
+before=$(cpu_ticks "$client")
+sleep 4
+used=$(($(cpu_ticks "$client") - before))
+((used * 100 < 4 * $(getconf CLK_TCK) * 25)) || { echo "an idle client used $used ticks in 4 s" >&2; exit 1; }
+kill -TERM "$client"
+wait "$client"
 
 echo "Entering a server remembers it, and the back key leads out"
 start_client
