@@ -129,6 +129,19 @@ TEST_F(Login, TheMaintenanceNoticeBlocksUntilClosedOrForGood) {
     EXPECT_EQ(screen(), "SelectServerUIView");
 }
 
+TEST_F(Login, TheFirstReplyEndsTheWaitAndALateNoticeCoversTheServerList) {
+    launch();
+    fault(Service::Bulletin) = {.stall = true, .body = R"({"cmdType":"view","maintain":1,"bullent":"维护中"})"};
+    waitForScreen("SelectServerUIView");
+    EXPECT_FALSE(driver().waiting()) << "the server list has ended the wait, though the bulletin has not answered";
+    fault(Service::Bulletin).stall = false;
+    waitForText("维护中");
+    tapButton("19.png");
+    EXPECT_THAT(asked(Service::Manifest), IsEmpty());
+    tapButton("确定");
+    logIn();
+}
+
 TEST_F(Login, AFailedManifestOrConnectionCanBeTriedAgain) {
     launch();
     fault(Service::Manifest).status = 404;
