@@ -1,3 +1,4 @@
+#include "game/home/home_handler.h"
 #include "sandbox/session.h"
 #include "support/journey.h"
 
@@ -6,6 +7,7 @@ namespace {
 
 using namespace CommandConfig;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr std::string_view kReconnectButton = "66.png";
 
@@ -56,6 +58,30 @@ TEST_F(GameConnection, ACloseBeforeTheFirstHomeDataStillLeadsHome) {
     EXPECT_FALSE(sees("网络已经重新连接，请继续游戏"));
 }
 
+TEST_F(GameConnection, ManyRequestsShareOneOverlayThatSpeaksLateAndGivesUpAfterTwentySeconds) {
+    logIn();
+    server().faults().holdFrames = true;
+    tapButton("53.png");
+    wait(150ms);
+    EXPECT_TRUE(driver().waiting());
+    EXPECT_FALSE(sees("网络通信中，请耐心等待"));
+    wait(100ms);
+    EXPECT_TRUE(sees("网络通信中，请耐心等待"));
+
+    wait(10s);
+    MyHomeHandler::getInstance().sendLife();
+    wait(9500ms);
+    EXPECT_TRUE(driver().waiting()) << "the time-out counts from the first request";
+    wait(500ms);
+    EXPECT_TRUE(sees("您的当前网络状态不佳，请退出游戏重新登陆"));
+    EXPECT_FALSE(driver().waiting());
+
+    server().faults() = {};
+    wait(0ms);
+    EXPECT_EQ(screen(), "TaskView");
+    EXPECT_TRUE(sees("初入岚珀")) << "a late reply is still shown";
+}
+
 TEST_F(GameConnection, FramesArriveAByteAtATimeOrManyAtOnce) {
     launch({});
     server().world().createRole("云岚", 1, 0);
@@ -99,6 +125,12 @@ TEST_F(GameConnection, AServerDialogsButtonsSendItsParameters) {
     receive(TYPE_TOP, CMD_UISYSTEM_ONE_LONG, "01 0000 0006'加入' 0003'是' 0003'否' ffffffff 00110004 0002'42'");
     tapButton("否");
     EXPECT_THAT(sent(17, 4), ElementsAre(wire("0002'42'")));
+
+    receive(TYPE_TOP, CMD_UISYSTEM, "01 000f'去充值吗？' 0006'充值' 0000 000e000a ffffffff");
+    receive(TYPE_TOP, REMOVE_WAIT_PANEL);
+    tapButton("充值");
+    EXPECT_EQ(screen(), "ChongUIView");
+    EXPECT_THAT(sent(TYPE_VALUEADD, CMD_CHARGE_TOP), IsEmpty()) << "this command only opens the recharge screen";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/login/account_service.h"
 #include "game/login/begin_space.h"
 #include "game/login/login_view.h"
+#include "platform/log.h"
 #include "support/journey.h"
 
 namespace talvero {
@@ -91,10 +92,14 @@ TEST_F(Login, TheButtonStartsOverAfterEveryKindOfRefusal) {
     EXPECT_THAT(asked(Service::Account), IsEmpty());
 
     channel().loginStatus = ChannelEvent::Status::Success;
-    fault(Service::Account).body = R"({"cmdType":"userLogin","code":"1"})";
-    tapButton("登陆");
-    waitForText("登陆验证失败，请重新登陆");
-    EXPECT_FALSE(driver().waiting());
+    for (const char* refusal :
+         {R"({"cmdType":"userLogin","code":"1"})", R"({"cmdType":"userLogin","code":0,"userID":"10001","list":[]})"}) {
+        fault(Service::Account).body = refusal;
+        tapButton("登陆");
+        waitForText("登陆验证失败，请重新登陆");
+        EXPECT_FALSE(driver().waiting());
+        wait(2s);
+    }
 
     fault(Service::Account).body = "<html>";
     tapButton("登陆");
@@ -122,6 +127,19 @@ TEST_F(Login, TheMaintenanceNoticeBlocksUntilClosedOrForGood) {
     EXPECT_TRUE(sees("维护中"));
     EXPECT_FALSE(seesButton("确定"));
     EXPECT_EQ(screen(), "SelectServerUIView");
+}
+
+TEST_F(Login, TheFirstReplyEndsTheWaitAndALateNoticeCoversTheServerList) {
+    launch();
+    fault(Service::Bulletin) = {.stall = true, .body = R"({"cmdType":"view","maintain":1,"bullent":"维护中"})"};
+    waitForScreen("SelectServerUIView");
+    EXPECT_FALSE(driver().waiting()) << "the server list has ended the wait, though the bulletin has not answered";
+    fault(Service::Bulletin).stall = false;
+    waitForText("维护中");
+    tapButton("19.png");
+    EXPECT_THAT(asked(Service::Manifest), IsEmpty());
+    tapButton("确定");
+    logIn();
 }
 
 TEST_F(Login, AFailedManifestOrConnectionCanBeTriedAgain) {
@@ -199,6 +217,9 @@ TEST_F(Login, ANewRoleWithARandomName) {
     wait(11s);
     EXPECT_TRUE(sees("岚珀纪"));
     waitOutIntro();
+    tapButton("44.png");
+    EXPECT_TRUE(sees("名称不能多于6个字")) << "an untouched field holds its hint";
+    EXPECT_THAT(sent(TYPE_REGISTER, ROLE_CREATE), IsEmpty());
 
     tap({320, 564});
     tap({500, 564});
@@ -257,6 +278,20 @@ TEST_F(Login, WithoutAUserIdOrOnTheServersOrderTheOnlyWayIsOut) {
     tapButton("确定");
     EXPECT_TRUE(driver().device().exiting());
     EXPECT_EQ(channel().calls.back(), "exit");
+}
+
+TEST_F(Login, TheDebugPrintKeepsTheSessionAndTheSignature) {
+    testing::internal::CaptureStderr();
+    launch({.veteran = true}, {.verbose = true});
+    logIn();
+    server().dropConnection();
+    waitUntil([] { return seesButton("66.png"); });
+    const std::string printed = testing::internal::GetCapturedStderr();
+    setVerbose(false);  // for the tests that follow in this process
+    EXPECT_THAT(printed, testing::HasSubstr("onColose!")) << "the print was on";
+    for (const char* secret : {"local-session", "sandbox"}) {  // the session id and the sandbox's signature
+        EXPECT_THAT(printed, testing::Not(testing::HasSubstr(secret)));
+    }
 }
 
 TEST_F(Login, APaymentIsOrderedCollectedAndConfirmed) {
