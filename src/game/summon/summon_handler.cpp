@@ -16,16 +16,21 @@ void setGold(I32Record gold) {
 }  // namespace
 
 HuanLingHandler::HuanLingHandler() : MessageHanlder(TYPE_HUANLING, Overlay::Hide) {
-    // The state of a tab that is not shown is of no use: every showing asks for it afresh.
-    const auto& zjhl = HuanLingView::getInstance().zjhl;
-    onReply<TravelRecord>(TYPE_TRAVEL, [&zjhl](const TravelRecord& state) {
-        if (zjhl) zjhl->setProperty(state);
+    // A reply for a tab that is not shown only fills its record.
+    HuanLingView& view = HuanLingView::getInstance();
+    TravelRecord& travel = view.data.zjhl;
+    const auto& zjhl = view.zjhl;
+    onReply<TravelRecord>(TYPE_TRAVEL, [&travel, &zjhl](const TravelRecord& state) {
+        travel = state;
+        if (zjhl) zjhl->setProperty(travel);
     });
-    onReply<FreeLowTravelRecord>(C_FREE_LOW_TRAVEL, [&zjhl](const FreeLowTravelRecord& state) {
-        if (zjhl) zjhl->setFreeLowTravel(state);
+    onReply<FreeLowTravelRecord>(C_FREE_LOW_TRAVEL, [&travel, &zjhl](const FreeLowTravelRecord& state) {
+        static_cast<FreeLowTravelRecord&>(travel) = state;
+        if (zjhl) zjhl->setFreeLowTravel(travel);
     });
-    onReply<I32Record>(C_FREE_HIGH_TRAVEL, [&zjhl](I32Record time2) {
-        if (zjhl) zjhl->setFreeHighTravel(time2.value);
+    onReply<I32Record>(C_FREE_HIGH_TRAVEL, [&travel, &zjhl](I32Record time2) {
+        travel.time2 = time2.value;
+        if (zjhl) zjhl->setFreeHighTravel(travel.time2);
     });
     onReply(C_GET_FREE_PET, [&zjhl] {
         if (zjhl) zjhl->offerFreePet(false);
@@ -34,19 +39,23 @@ HuanLingHandler::HuanLingHandler() : MessageHanlder(TYPE_HUANLING, Overlay::Hide
     onReply<I32Record>(C_VCOIN_HIGH_TRAVEL, setGold);
     onReply(C_VCOIN_THIRD_TRAVEL);
 
-    const auto& qshl = HuanLingView::getInstance().qshl;
-    onReply<ResonanceSummonRecord>(C_VIEW_CALL, [&qshl](const ResonanceSummonRecord& state) {
-        if (qshl) qshl->setProperty(state);
+    ResonanceSummonRecord& resonance = view.data.qshl;
+    const auto& qshl = view.qshl;
+    onReply<ResonanceSummonRecord>(C_VIEW_CALL, [&resonance, &qshl](const ResonanceSummonRecord& state) {
+        resonance = state;
+        if (qshl) qshl->setProperty(resonance);
     });
-    onReply<I32Record>(C_FREE_CALL, [&qshl](I32Record time) {
-        if (qshl) qshl->setTime(time.value);
+    onReply<I32Record>(C_FREE_CALL, [&resonance, &qshl](I32Record time) {
+        resonance.time = time.value;
+        if (qshl) qshl->setTime(resonance.time);
     });
-    onReply<SummonTicketsRecord>(C_STONE_CALL, [&qshl](const SummonTicketsRecord& tickets) {
-        if (qshl) qshl->setTickets(tickets);
+    onReply<SummonTicketsRecord>(C_STONE_CALL, [&resonance, &qshl](const SummonTicketsRecord& tickets) {
+        static_cast<SummonTicketsRecord&>(resonance) = tickets;
+        if (qshl) qshl->setTickets(resonance);
     });
-    onReply<ResonantFragmentsRecord>(C_CHOOSE_CALL, [&qshl](const ResonantFragmentsRecord& record) {
-        HuanLingView::getInstance().iconData.fragments = record.fragments;
-        if (qshl) qshl->setIconImageView();
+    onReply<ResonantFragmentsRecord>(C_CHOOSE_CALL, [&view](const ResonantFragmentsRecord& record) {
+        view.iconData.fragments = record.fragments;
+        if (view.qshl) view.qshl->setIconImageView();
     });
     onReply(C_All_STONE_CALL);
 

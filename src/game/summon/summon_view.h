@@ -11,8 +11,15 @@ class HuanLingView : public Screen, public Singleton<HuanLingView> {
 public:
     enum Tab { TYPE_ZJ, TYPE_QS };
 
+    /// What the server last said of each tab. It outlasts the tabs, which ask for it again whenever they are built.
+    struct Records {
+        TravelRecord zjhl;
+        ResonanceSummonRecord qshl;
+    };
+
     /// The tab shown last, or to be shown next.
     Tab curTabIndex = TYPE_ZJ;
+    Records data;
     ResonanceChoice iconData;
     // Null but for the tab that is shown.
     Ref<ZhuJiaoHuanLing> zjhl;
