@@ -78,6 +78,22 @@ TEST(PackWire, TheFullViewSkipsEmptyPlaces) {
     EXPECT_EQ(std::tie(view.pets[0].gameID, view.items[0].gameID), std::tuple(7, 9));
 }
 
+TEST(PackWire, Pushes) {
+    const auto added = decodeWhole<ItemPushRecord>("00" + itemBytes("01", "00 00"));
+    EXPECT_EQ(std::tie(added.operation, added.item.gameID, added.item.code), std::tuple(0, 9, 20000138));
+    const auto counted = decodeWhole<ItemPushRecord>("01 00000009 0000000c");
+    EXPECT_EQ(std::tie(counted.operation, counted.item.gameID, counted.item.counts), std::tuple(1, 9, 12));
+    EXPECT_EQ(decodeWhole<ItemPushRecord>("02 00000009").item.gameID, 9);
+    EXPECT_EQ(decodeWhole<ItemPushRecord>("03").operation, 3) << "an unknown operation carries nothing";
+
+    const auto changed = decodeWhole<PetPushRecord>("01" + petBytes("00 0003'狐'"));
+    EXPECT_EQ(std::tie(changed.operation, changed.pet.gameID, changed.pet.level), std::tuple(1, 7, 12));
+    EXPECT_EQ(decodeWhole<PetPushRecord>("02 00000007").pet.gameID, 7);
+
+    const auto raised = decodeWhole<BreakthroughRecord>("00000007 0003 000003e8");
+    EXPECT_EQ(std::tie(raised.gameID, raised.potentialLV, raised.money), std::tuple(7, 3, 1000));
+}
+
 TEST(PackWire, Awards) {
     const auto box = decodeWhole<SingleAwardRecord>("03 00000002 01f5 0003'丹' 04 0098e4a1 0001'd'");
     EXPECT_EQ(std::tie(box.counts, box.itemImgID, box.itemName, box.itemQuality, box.itemCode, box.itemDesp),

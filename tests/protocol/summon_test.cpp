@@ -17,6 +17,9 @@ TEST(SummonWire, TabStates) {
     const auto call = decodeWhole<ResonanceSummonRecord>("0000003c 00000007 00000002 0003'VIP'");
     EXPECT_EQ(std::tie(call.time, call.curNum, call.useNum, call.vipVal), std::tuple(60, 7, 2, "VIP"));
 
+    const auto tickets = decodeWhole<SummonTicketsRecord>("00000005 00000002 0000");
+    EXPECT_EQ(std::tie(tickets.curNum, tickets.useNum, tickets.vipVal), std::tuple(5, 2, ""));
+
     const auto last = decodeWhole<ResonantFragmentsRecord>("01 0065 0000 02 0066 0000 03 0067 0003'狐'").fragments[2];
     EXPECT_EQ(std::tie(last.quality, last.imageID, last.name), std::tuple(3, 103, "狐"));
 }
