@@ -2,6 +2,7 @@
 
 #include "game/common/pack_store.h"
 #include "game/common/top_bar.h"
+#include "game/summon/summon_view.h"
 #include "sandbox/families/extra_drops.h"
 #include "sandbox/session.h"
 #include "support/journey.h"
@@ -56,6 +57,28 @@ TEST_F(SummonJourney, AFreeTravelIsRepeatedForGoldAndLeadsIntoThePack) {
     EXPECT_EQ(screen(), "HomeView") << "the summon screen has dropped out of the way back";
 }
 
+TEST_F(SummonJourney, FromThePackAndBackIntoIt) {
+    logIn();
+    tapButton("54.png");
+    tapText("契兽");
+    const auto toTheEnd = [this] {
+        for (int fling = 0; fling < 10 && !seesButton("去唤灵"); ++fling) drag({320, 840}, {320, 400});
+        wait(3s);
+    };
+    toTheEnd();
+    tapButton("去唤灵");
+    ASSERT_EQ(screen(), "HuanLingView");
+    tap(kHighTravel);
+    const PetRecord won = packStore().pets().back();
+    tapButton("契兽背包");
+    ASSERT_EQ(screen(), "PackUIView");
+    EXPECT_FALSE(seesButton("合成"));
+    toTheEnd();
+    EXPECT_TRUE(sees(won.name)) << "the newcomer stands last";
+    tapButton("33.png");
+    EXPECT_EQ(screen(), "HomeView") << "the pack keeps its own way back";
+}
+
 TEST_F(SummonJourney, AnExtraDropShowsAtOnceAndGoesWithTheResult) {
     open();
     server().world().state<sandbox::ExtraDropState>().percent = 100;
@@ -79,6 +102,10 @@ TEST_F(SummonJourney, CountdownsDecideBetweenFreeAndPaid) {
     EXPECT_TRUE(sees("77") && !seesPart("免费唤灵"));
     tap(kLowTravel);
     EXPECT_THAT(requested(), ElementsAre(7, 3, 2)) << "a second state adds no second listener";
+
+    receive(TYPE_HUANLING, C_STONE_CALL, "00000009 00000003 0006'同道'");
+    EXPECT_EQ(HuanLingView::getInstance().data.qshl.curNum, 9) << "the tab that is not shown keeps its record";
+    EXPECT_FALSE(seesPart("同道"));
 }
 
 TEST_F(SummonJourney, TheFreeCreatureNeedsLevelTenAndIsTakenOnce) {
