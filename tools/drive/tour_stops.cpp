@@ -186,7 +186,8 @@ std::span<const Stop> round() {
         {"HomeView", {kBack, text("通天塔"), kClose}},
 
         {"HuanLingView", {visit(kSummoning)}},
-        {"HightLadderUIView", {kClose, visit(kLadder)}},
+        {"QiShouPackView", {text("契兽唤灵"), at({320, 427})}},
+        {"HightLadderUIView", {kBack, kClose, visit(kLadder)}},
         {"MailView", {kClose, visit(kMail)}},
         {"WebShopUIView", {kClose, visit(kShop)}},
         {"ChongUIView", {button("12.png")}},
