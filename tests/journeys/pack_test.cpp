@@ -75,6 +75,20 @@ TEST_F(PackJourney, EachTabShowsItsKindAndItsActions) {
     EXPECT_TRUE(sees("公会令")) << "the pack reopens on its last tab";
 }
 
+TEST_F(PackJourney, APropRowCutsItsDescriptionAtTwentyCharacters) {
+    openWith({}, "道具");
+    const auto addProp = [this](int gameID, std::string_view description) {
+        receive(TYPE_PACK, CMD_PACKAGE_UPDATE,
+                fmt::format(
+                    "00 {:08x} 01 01 0098e4ae 0006'香囊' 0001 02 00000003 01f4 {:04x}'{}' ffff 00 00 0000000a 01 00 00",
+                    gameID, description.size(), description));
+    };
+    addProp(71, "一二三四五六七八九十一二三四五六七八九十");
+    addProp(72, "一二三四五六七八九十一二三四五六七八九十终");
+    EXPECT_TRUE(sees("一二三四五六七八九十一二三四五六七八九十"));
+    EXPECT_TRUE(sees("一二三四五六七八九十一二三四五六七八九十......"));
+}
+
 TEST_F(PackJourney, RowsLeadToTheCreatureScreensAndBack) {
     openWith({{kRabbit}, {30000101}}, "契兽");
     const auto comeBackFrom = [this](std::string_view expected) {
