@@ -134,8 +134,7 @@ void reopen(std::string_view name, Screen& screen) {
 
 /// Closes the screen and opens it again, waits for its replies and pictures, and paints all of it. The sandbox's time
 /// is included. The two counts of pictures show that it is the screen that the taps had led to.
-void opening(State& state, std::string_view screen) {
-    LiveScene scene(screen);
+void reopening(State& state, LiveScene& scene, std::string_view screen) {
     if (failed(state, scene.fault())) return;
     Renderer& renderer = scene.driver.renderer();
     auto& view = dynamic_cast<Screen&>(*navigator().getCurrentView());
@@ -151,6 +150,17 @@ void opening(State& state, std::string_view screen) {
     state.counters["pictures"] = static_cast<double>(renderer.lastFrame().size());
     state.counters["pictures_by_taps"] = static_cast<double>(picturesByTaps);
     failed(state, scene.fault());
+}
+
+void opening(State& state, std::string_view screen) {
+    LiveScene scene(screen);
+    reopening(state, scene, screen);
+}
+
+/// The pack with so many items, opened on the tab that shows them.
+void packOpening(State& state, SceneMaker makeScene) {
+    const auto scene = makeScene();
+    reopening(state, *scene, "PackUIView");
 }
 
 void tours(State& state) {
@@ -181,6 +191,8 @@ void addAll() {
     }
     add("scroll/10", frames, make<Pack, 10>);
     add("scroll/1000", frames, make<Pack, 1000>);
+    add("open/pack/10", packOpening, make<Pack, 10>);
+    add("open/pack/1000", packOpening, make<Pack, 1000>);
     add("idle/home", frames, make<Home>);
 
     std::set<std::string_view> screens;
