@@ -40,7 +40,7 @@ TEST_F(SummonJourney, AFreeTravelIsRepeatedForGoldAndLeadsIntoThePack) {
     const int gold = player().gold;
     EXPECT_TRUE(sees("免费唤灵1次"));
     tap(kHighTravel);
-    EXPECT_TRUE(sees("获得契兽") && sees("24:00:00"));
+    EXPECT_TRUE(sees("获得契兽") && sees("24:00:00后免费"));
     EXPECT_FALSE(seesButton("114.png")) << "one prize needs no arrows";
     tapButton("继续召唤");
     EXPECT_EQ(player().gold, gold - 200);
@@ -92,7 +92,7 @@ TEST_F(SummonJourney, CountdownsDecideBetweenFreeAndPaid) {
     open();
     // Two free low travels in two seconds; a high travel whose time is negative.
     receive(TYPE_HUANLING, TYPE_TRAVEL, "01 0000004d 00000002 00000002 00000005 00000058 fffffffb 00000063 00");
-    EXPECT_TRUE(sees("00:00:02") && sees("77") && sees("免费唤灵1次") && !sees("88"));
+    EXPECT_TRUE(sees("00:00:02后免费") && sees("77") && sees("免费唤灵1次") && !sees("88"));
     wait(2s);
     EXPECT_TRUE(sees("免费唤灵2次") && !sees("77"));
     tap(kHighTravel);
@@ -166,7 +166,7 @@ TEST_F(SummonJourney, ResonanceIsFreeOnceAndThenCostsTickets) {
     EXPECT_TRUE(sees(server().world().player.creature(second.gameID)->partner(0).name));
 
     tapButton("召唤一次");
-    EXPECT_TRUE(sees("获得碎片") && sees("2/7") && seesPart("08:00:00        "));
+    EXPECT_TRUE(sees("获得碎片") && sees("2/7") && seesPart("08:00:00后免费        "));
     tapButton("继续召唤");
     EXPECT_TRUE(sees("2/5"));
     tapButton("关闭");

@@ -89,7 +89,7 @@ void QiShouHuanLing::setIconImageView() {
 }
 
 std::string QiShouHuanLing::statusText(int secondsLeft) const {
-    return fmt::format("{}        {}", secondsLeft > 0 ? Util::formatDate(secondsLeft) : "免费唤灵1次",
+    return fmt::format("{}        {}", secondsLeft > 0 ? Util::formatDate(secondsLeft) + "后免费" : "免费唤灵1次",
                        tickets_.vipVal);
 }
 

@@ -52,7 +52,7 @@ void TravelOffer::setFree(int seconds, int freeCount) {
 }
 
 std::string TravelOffer::statusText(int secondsLeft) const {
-    if (secondsLeft > 0) return Util::formatDate(secondsLeft);
+    if (secondsLeft > 0) return Util::formatDate(secondsLeft) + "后免费";
     return freeCount_ > 0 ? fmt::format("免费唤灵{}次", freeCount_) : "";
 }
 
