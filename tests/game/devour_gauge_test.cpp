@@ -1,6 +1,5 @@
-#include "game/creatures/devour_parts.h"
-
 #include "core/bitmap.h"
+#include "game/creatures/devour_parts.h"
 #include "support/bare_stage.h"
 
 namespace talvero {
