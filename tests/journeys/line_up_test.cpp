@@ -101,6 +101,8 @@ TEST_F(LineUpJourney, TheTutorialHooksFillTheMiddleOfTheBottomRow) {
     tap(slot(3));
     EXPECT_TRUE(editor.guideJiaBtn() && team::QiShouPackView::getInstance().guideOkBtn() && editor.guideSelectPet());
     EXPECT_FALSE(sees("赤焰 · 灵尾狐"));
+    EXPECT_TRUE(editor.guideJiaBtn());
+    EXPECT_EQ(screen(), "TeamView") << "the \"+\" of a filled slot fills nothing";
     EXPECT_TRUE(editor.guideCloseBtn());
     wait(0ms);
     EXPECT_EQ(screen(), "HomeView");

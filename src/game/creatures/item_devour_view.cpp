@@ -52,7 +52,8 @@ void OldBookUIView::build(Scope& ui) {
     ui.label("等级", F25).at({180, 586});
     level_ = ui.label("").fitted(76).at({238, 586});
     expectedLevel_ = ui.label("", F11).fitted(140).at({320, 586});
-    effect_ = ui.add<ScrollController>(Rect{180, 626, 286, 124});
+    effect_ = ui.add<ScrollController>(Rect{180, 626, 286, 94});
+    ui.label("经验", F25).at({180, 724});
     gauge_ = ui.add<DevourGauge>(Point{196, 762}, Point{180, 796}, Frames::getYellow0(), Frames::getRed0());
     setFood(std::exchange(copyArr, {}));
 }

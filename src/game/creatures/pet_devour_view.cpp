@@ -41,7 +41,13 @@ void PhagocytosisUIView::build(Scope& ui) {
     ui.panel("契兽吞噬");
     ui.innerFrame(kInnerFrame);
     ui.icon("106.png").at(kContent);
-    ui.closeButton().onTap([] { navigator().closeCurModel(); });
+    ui.closeButton().onTap([this] {
+        // By the next visit the food may be locked, fielded or gone, and the pills used up.
+        DateObj1 = 0;
+        DateObj2.reset();
+        DateObj2_1.reset();
+        navigator().closeCurModel();
+    });
     ui.backButton().onTap([] { navigator().back(); });
     addHelpButton(ui, [] { shuoTip(kHelp); });
     ui.button("吞噬", "39.png").at({272, kButtonRow}).onTap([this] { commit(); });

@@ -71,7 +71,10 @@ void TeamView::buildSlots(Scope& ui) {
     for (int slot = 0; slot < kLineUpSlots; ++slot) {
         PlayerElement& element = ui.add<PlayerElement>(slot);
         elements_[slot] = element;
-        element.jiaContainer.onTap([this, &element] { openPicker(element.curPosID); });
+        // Only an empty slot is filled this way; a creature is replaced through "替换".
+        element.jiaContainer.onTap([this, &element] {
+            if (curPosArray[element.curPosID] == 0) openPicker(element.curPosID);
+        });
         element.onSelect = [this, &element] {
             proData = curPosArray[element.curPosID];
             setProperty();

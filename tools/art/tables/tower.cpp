@@ -38,13 +38,13 @@ void hubScene(Canvas& c) {
         c.fill(Box(0, 400, c.width(), 70), vertical({0, 400, 1, 70}, {kPaper.alpha(0), kPaper}));
         c.fill(Box(0, 469, c.width(), 140), kPaper);
         c.paint({146, 72, 300, 350}, pagoda);
-        c.paint({420, 379, 200, 42}, plate());
+        c.paint({404, 379, 180, 42}, plate());  // ends inside the frame, with the count on it
         c.grain();
     });
     c.paint({192, 19, 384, 42}, plate());
     c.paint({204, 19, 100, 42}, caption("最好成绩", {.size = 22}));
     c.paint({422, 25, 30, 30}, stars());
-    c.paint({430, 379, 100, 42}, caption("挑战次数", {.size = 22}));
+    c.paint({414, 379, 100, 42}, caption("挑战次数", {.size = 22}));
     c.paint({18, 432, 556, 78}, well(kCream));
     c.emoji("⚔️", {50, 471}, 40);
 }
