@@ -47,9 +47,12 @@ void DigitNumber::layOut(const Picture& picture, const DigitStrip& strip) {
     }
 }
 
-StarStrip::StarStrip(const std::string& url, int count, double pitch) {
+StarStrip::StarStrip(const std::string& url, int count, double gap, std::optional<Size> cell) {
     constexpr int kMostStars = 10;
-    for (int i = 0; i < std::min(count, kMostStars); ++i) add<GBitmap>().load(url).at({i * pitch, 0});
+    load(url, [this, count = std::min(count, kMostStars), gap, cell](const LoadFile& file) {
+        const Picture star = cell ? file.picture.part({{}, *cell}) : file.picture;
+        for (int i = 0; i < count; ++i) add<GBitmap>(star).at({i * (star.width() + gap), 0});
+    });
 }
 
 CareerLogo::CareerLogo(int mask) {

@@ -57,10 +57,11 @@ private:
     int value_;
 };
 
-/// The same picture several times in a row.
+/// The same picture several times in a row, `gap` apart. With a `cell`, each copy is only that much of the picture's
+/// top-left corner.
 class StarStrip : public Fluent<StarStrip, GSprite> {
 public:
-    StarStrip(const std::string& url, int count, double pitch);
+    StarStrip(const std::string& url, int count, double gap, std::optional<Size> cell = {});
 };
 
 /// One small picture for each career of a mask; none for a mask out of range.

@@ -191,6 +191,47 @@ TEST_F(Playback, ASkipAtAnyTickLeavesNothingBehind) {
     EXPECT_GT(skips, 120);
 }
 
+TEST_F(Playback, ABarWithoutAMaximumIsEmptyAndTheBackdropStaysBlack) {
+    play({});
+    const auto fillOf = [](CardRole& role) {
+        const std::vector bitmaps = allOf<Bitmap>(role);
+        const auto fill = std::ranges::find(bitmaps, Frames::getGreen1(), &Bitmap::picture);
+        return fill == bitmaps.end() ? -1 : (*fill)->width();
+    };
+    EXPECT_EQ(fillOf(foe(0)), 129);
+    EXPECT_EQ(fillOf(foe(5)), 0) << "its maximum life is 0";
+
+    wait();
+    tap({320, 100});
+    navigator().disposeCurView();
+    EXPECT_EQ(Scene::getInstance().bg.picture(), Frames::getBlack());
+}
+
+TEST_F(Playback, TheSplashTurnsItsLightAndPopsItsTitleUntilATap) {
+    FightSuccsessfullUI& splash = FightSuccsessfullUI::getInstance();
+    int calls = 0;
+    splash.init(false, [&] { ++calls; });
+    wait();
+    const auto part = [](std::string_view name) {
+        for (GBitmap* picture : allOf<GBitmap>(Scene::layer(LAYER_TOP))) {
+            if (picture->url() == iconUrl(name)) return picture;
+        }
+        return static_cast<GBitmap*>(nullptr);
+    };
+    const GBitmap &light = *part("17.png"), &title = *part("15.png");
+    std::vector<double> scales, turns;
+    for (int tick = 0; tick < 10; ++tick) {
+        wait(40ms);
+        scales.push_back(title.scale().x);
+        turns.push_back(light.rotation());
+    }
+    EXPECT_THAT(scales, Pointwise(DoubleNear(1e-9), {0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.2, 1.1, 1.0, 1.0}));
+    EXPECT_THAT(turns, Pointwise(DoubleNear(1e-9), {5, 10, 15, 20, 25, 30, 35, 40, 45, 50}));
+    tap({320, 100});
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(splash.isOpen());
+}
+
 TEST_F(Playback, AFightThatArrivesDuringAnotherIsDropped) {
     play({action({0}, {5})});
     const Ref<BattleField> first = field();

@@ -1,4 +1,5 @@
 #include "game/battle/banners.h"
+#include "game/battle/fight_reward_ui.h"
 #include "game/common/talk_ui.h"
 #include "game/common/top_bar.h"
 #include "game/common/walk_actors.h"
@@ -207,6 +208,21 @@ TEST_F(StageJourney, LackingEnergyIsBoughtAndTheFightBringsExtraDrops) {
     EXPECT_FALSE(sees("获得碎片")) << "one tap closes them all";
     tapButton("44.png");
     EXPECT_EQ(screen(), "DuplicateView");
+}
+
+TEST_F(StageJourney, AChallengeThatIsIgnoredChangesNothing) {
+    launch();
+    traveller().energy = sandbox::kStageEnergy - 1;
+    openMap();
+    enter("云溪渡口");
+    approach(kFirstNpc.centre());
+    bool climbed = false;
+    FightRewardUI::getInstance().init({.id = 7, .name = "石像"}, FightRewardUI::FightType::Tower,
+                                      [&] { climbed = true; });
+    EXPECT_FALSE(sees("石像"));
+    tapButton("挑战");
+    EXPECT_FALSE(climbed);
+    EXPECT_THAT(sent(TYPE_VALUEADD, CMD_BUY_ENERGY_TOP), SizeIs(1)) << "a stage fight asks for energy first";
 }
 
 TEST_F(StageJourney, NoDialogFollowsFromTheStageToTheRechargeScreen) {

@@ -109,7 +109,8 @@ void FightAccountView::build(Scope& ui) {
     }
     if (result.isSuccess) {
         ui.label("挑战胜利  评价", F8).anchoredAt({1, 0.5}, {312, 236});
-        if (result.starLevel <= 3) ui.add<StarStrip>(iconUrl("28.png"), result.starLevel, 79).at({332, 212});
+        constexpr double kStarGap = 30;
+        if (result.starLevel <= 3) ui.add<StarStrip>(iconUrl("28.png"), result.starLevel, kStarGap).at({332, 212});
         showRewards(ui, result);
     } else {
         ui.label("挑战失败", F8).centredAt({320, 236});

@@ -15,7 +15,9 @@ void CompleteDuplicateUI::init(int stars) {
 
 void CompleteDuplicateUI::build(Scope& ui) {
     ui.at({80, 310}).icon("58.png");
-    if (starLV <= 3) ui.add<StarStrip>(iconUrl("28.png"), starLV, 79).topCentreAt({240, 98});
+    constexpr double kStarGap = 30;
+    constexpr Size kStarCell{49, 47};
+    if (starLV <= 3) ui.add<StarStrip>(iconUrl("28.png"), starLV, kStarGap, kStarCell).topCentreAt({240, 98});
     ui.button("离开").at({86, 258}).onTap([this] { leave(); });
     ui.button("取消").at({276, 258}).onTap([this] { close(); });
 }
