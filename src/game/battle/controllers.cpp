@@ -87,14 +87,15 @@ void JumpController::update() {
 
 FarAttackController::FarAttackController(CardRole& role, const Fighter& played, Action done)
     : IController(role, played, std::move(done)) {
+    const Point centre = actor.body().localBounds().centre();
+    pivot_ = {std::trunc(centre.x), std::trunc(centre.y)};
     playAt(actor, fighter.action.attackMagicID);
 }
 
 void FarAttackController::update() {
     if (step_ == kSwellScales.size()) return;
     const double scale = kSwellScales[step_++];
-    Scope& body = actor.body();
-    body.scaled(scale).at(body.localBounds().centre() * (1 - scale));
+    actor.body().scaled(scale).at(pivot_ * (1 - scale));
     if (step_ == kSwellScales.size()) shoot();
 }
 

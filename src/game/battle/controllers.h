@@ -54,6 +54,8 @@ public:
 private:
     void shoot();
 
+    /// The middle of the picture, in whole pixels: it swells about that point.
+    Point pivot_;
     std::size_t step_ = 0, arrived_ = 0;
     std::vector<Connection> projectiles_;
 };
