@@ -272,5 +272,18 @@ TEST_F(Playback, TheStartBannerWaitsForItsRestAndForItsRelease) {
     }
 }
 
+TEST_F(Playback, TheBossBannerShakesOnArrivalAndLeavesAfterItsRest) {
+    FightBossUI& banner = FightBossUI::getInstance();
+    int calls = 0;
+    banner.init([&] { ++calls; }, iconUrl("63.png"), true);
+    banner.init([] { FAIL() << "a second call is ignored"; }, iconUrl("63.png"));
+    wait(50ms + kTick);
+    EXPECT_NE(Scene::getInstance().root.position(), Point()) << "it has arrived, and shakes the screen";
+    wait(1s - kTick);
+    EXPECT_TRUE(banner.isOpen()) << "it rests for a second";
+    EXPECT_LE(ticksUntil([&] { return !banner.isOpen(); }), 8);
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace talvero
