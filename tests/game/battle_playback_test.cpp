@@ -106,7 +106,13 @@ TEST_F(Playback, ARangedUltimateHitsOnceWhenItsLastProjectileHasArrived) {
     EXPECT_TRUE(dimmed());
     ticksUntil([] { return running().empty(); });
     EXPECT_EQ(ticksUntil([] { return hero().body().scale().x > 1; }), 16) << "the pause of the prelude";
-    ticksUntil([] { return hero().body().scale().x == 1; });
+    std::vector<double> swell{hero().body().scale().x};
+    for (int tick = 0; tick < 12; ++tick) {
+        wait(kTick);
+        swell.push_back(hero().body().scale().x);
+    }
+    EXPECT_THAT(swell,
+                Pointwise(DoubleNear(1e-9), {1.1, 1.2, 1.3, 1.4, 1.5, 1.42, 1.34, 1.26, 1.18, 1.1, 1.02, 0.94, 1.0}));
 
     ticksUntil([] { return !numbers().empty(); });
     EXPECT_THAT(allOf<GMovieClip>(), IsEmpty()) << "a projectile is still flying";
