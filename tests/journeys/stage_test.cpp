@@ -190,6 +190,7 @@ TEST_F(StageJourney, LackingEnergyIsBoughtAndTheFightBringsExtraDrops) {
     EXPECT_EQ(player().cur_life, sandbox::kStageEnergy + 59);
 
     server().world().state<sandbox::ExtraDropState>().percent = 100;
+    player().cur_life = sandbox::kStageEnergy;  // exactly enough
     tapButton("挑战");
     receive(TYPE_ACTION, C_ACTION_EXTR_ITEM_INFO, "006e 000b'赤·狐·x' 03 02625a6e 00 00000007");
     EXPECT_FALSE(sees("获得碎片")) << "drops are held back until the result";
