@@ -1,5 +1,6 @@
 #include "platform/unicode.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include <linebreak.h>
@@ -40,7 +41,10 @@ std::string firstCharacters(std::string_view text, std::size_t count) {
 }
 
 std::vector<bool> lineBreakOpportunities(std::u32string_view characters) {
-    const std::vector<utf32_t> points(characters.begin(), characters.end());
+    // The line breaker takes U+FFFF for the end of its text, and then fails an assertion.
+    constexpr char32_t kItsEndMark = 0xFFFF, kReplacement = 0xFFFD;
+    std::vector<utf32_t> points(characters.begin(), characters.end());
+    std::ranges::replace(points, kItsEndMark, kReplacement);
     std::vector<char> kinds(points.size());
     if (!points.empty()) set_linebreaks_utf32(points.data(), points.size(), "zh", kinds.data());
     std::vector<bool> allowed;

@@ -41,6 +41,7 @@ TEST_F(Text, LinesBreakWhereTypesettingAllows) {
     EXPECT_THAT(linesOf("一二三四，五", 96), testing::ElementsAre("一二三", "四，五")) << "no line starts with a comma";
     EXPECT_THAT(linesOf("购买 VIP12", 96), testing::ElementsAre("购买 ", "VIP12"));
     EXPECT_THAT(linesOf("一二", 5), testing::ElementsAre("一", "二"));
+    EXPECT_THAT(linesOf("一\uFFFF二三", 72), testing::ElementsAre("一\uFFFF二", "三")) << "a noncharacter is no end";
 }
 
 TEST_F(Text, AFieldFollowsItsContent) {
