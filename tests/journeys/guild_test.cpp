@@ -237,6 +237,8 @@ TEST_F(GuildJourney, DonatesAndBuys) {
 }
 
 TEST_F(GuildJourney, DispatchesACreature) {
+    packStore().editPet(packStore().pets().at(3).gameID, [](PetRecord& pet) { pet.career = 99; });
+    packStore().editPet(packStore().pets().at(4).gameID, [](PetRecord& pet) { pet.career = -3; });
     enter();
     tapButton("公会任务");
     EXPECT_EQ(timesSeen("空闲"), 3);
