@@ -57,6 +57,22 @@ TEST_F(FriendsJourney, SearchingAndInviting) {
     EXPECT_EQ(screen(), "HomeView");
 }
 
+TEST_F(FriendsJourney, SearchAndMessagesTakeChineseFromTheInputMethod) {
+    openFriends();
+    tapBeside("乙", "留言");
+    tapText("请输入内容");
+    spell("nihao", "你好");
+    tapButton("留言");
+    EXPECT_THAT(sent(TYPE_MAIL, CMD_SENDMAIL), ElementsAre(wire("0003'乙' 0006'你好'")));
+
+    tapButton("添加");
+    tapText("输入姓名或者等级搜索");
+    spell("wu", "戊");
+    tapButton("搜索");
+    EXPECT_THAT(sent(TYPE_FRIEND, FRIEND_SEARCH_VIEW), ElementsAre(wire("0003'戊'")));
+    EXPECT_TRUE(seesButton("邀请"));
+}
+
 TEST_F(FriendsJourney, AcceptingARequestByMail) {
     server().world().state<sandbox::MailState>().mails = {
         {.kind = sandbox::MailKind::FriendRequest, .name = "戊", .senderId = 5, .id = 77}};

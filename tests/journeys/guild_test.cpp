@@ -66,6 +66,28 @@ TEST_F(GuildJourney, FoundsAnnouncesAndDisbands) {
     EXPECT_EQ(screen(), "HomeView");
 }
 
+TEST_F(GuildJourney, NameAnnouncementAndSignatureTakeChineseFromTheInputMethod) {
+    becomeGuildless();
+    enter();
+    tapButton("创建公会");
+    tapText("请输入公会名称名");
+    spell("xinghe", "星河");
+    spell("wanli", "万里长风破浪会有时");
+    tapButton("创建");
+    EXPECT_THAT(requests(C_CLAN_CREATE), ElementsAre(wire("0018'星河万里长风破浪'"))) << "cut at eight characters";
+
+    tap({320, 620});
+    spell("jinwan", "今晚");
+    tapButton("修改");
+    EXPECT_THAT(requests(C_CLAN_CHANGE_DESC), ElementsAre(wire("0006'今晚'")));
+
+    tapButton("个人信息");
+    typeInto("无", "");
+    spell("qinglan", "青岚");
+    tapButton("保存");
+    EXPECT_THAT(requests(C_CLAN_CHANGE_INFO), ElementsAre(wire("0006'青岚'")));
+}
+
 TEST_F(GuildJourney, AppliesWithdrawsJoinsAndLeaves) {
     becomeGuildless();
     world().state<sandbox::GuildState>().guilds.front().id = 7;
@@ -215,6 +237,8 @@ TEST_F(GuildJourney, DonatesAndBuys) {
 }
 
 TEST_F(GuildJourney, DispatchesACreature) {
+    packStore().editPet(packStore().pets().at(3).gameID, [](PetRecord& pet) { pet.career = 99; });
+    packStore().editPet(packStore().pets().at(4).gameID, [](PetRecord& pet) { pet.career = -3; });
     enter();
     tapButton("公会任务");
     EXPECT_EQ(timesSeen("空闲"), 3);

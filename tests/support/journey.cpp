@@ -120,6 +120,18 @@ void Journey::typeInto(std::string_view shown, const std::string& text) {
     EXPECT_TRUE(driver_->type(text)) << shown << " is no field";
 }
 
+void Journey::spell(std::string_view letters, const std::string& phrase) {
+    for (std::size_t typed = 1; typed <= letters.size(); ++typed) {
+        driver_->client().textComposed(std::string(letters.substr(0, typed)));
+        driver_->settle();
+    }
+    EXPECT_TRUE(seesPart(letters)) << "the letters show while they are spelt";
+    driver_->client().textEntered(phrase);
+    driver_->client().textComposed("");
+    driver_->settle();
+    EXPECT_FALSE(seesPart(letters));
+}
+
 void Journey::visit(Building building) {
     ASSERT_EQ(screen(), "HomeView");
     const HomeBuildingRecord& place = HomeView::getInstance().mapBtns->at(static_cast<std::size_t>(building));

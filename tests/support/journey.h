@@ -38,6 +38,8 @@ protected:
     void drag(Point from, Point to) { driver_->drag(from, to); }
     /// Taps the topmost field that shows `shown`, empties it and types.
     void typeInto(std::string_view shown, const std::string& text);
+    /// Into the focused field, as a Chinese input method does: the letters while they are spelt, then the phrase.
+    void spell(std::string_view letters, const std::string& phrase);
 
     enum class Building { Tower, Summoning, Activities, Shop, Ladder, Mail };
     /// From the home screen: walks there and waits until its feature has opened.

@@ -102,7 +102,7 @@ void ChatView::receiveInfo(ChatLineRecord line) {
 
 void ChatView::compose() const {
     if (curTabIndex == TYPE_QUANFU && labaCount <= 0) return prompt("喇叭不足，无法继续发言");
-    MailTip::getInstance().show({.name = "发言"}, MailTip::Mode::Speak);
+    MailTip::getInstance().show({.name = "发言", .content = "输入内容....."}, MailTip::Mode::Speak);
 }
 
 void ChatView::speak(std::string_view text) {

@@ -25,7 +25,7 @@ void ScreenChatView::receiveInfo(std::string_view sender, std::string_view text)
 void ScreenChatView::updateOption() {
     if (!chatIsOn()) {
         timer_.cancel();
-        strip_.reset();
+        hide();
     } else if (!timer_.active()) {
         showNext();
     }
@@ -33,18 +33,27 @@ void ScreenChatView::updateOption() {
 
 void ScreenChatView::showNext() {
     if (!chatIsOn() || queue_.empty()) return;
-    strip_ = CorePool::getInstanceFromPool<Scope>();
-    strip_->at({46, 800}).setMouseEnable(false, false);
-    strip_->icon("258.png");
-    strip_->label(queue_.front(), F43).fitted(kTextWidth).at({55, 3});
+    if (!strip_) {
+        strip_ = CorePool::getInstanceFromPool<Scope>();
+        strip_->at({46, 800}).setMouseEnable(false, false);
+        strip_->icon("258.png");
+        line_ = strip_->label("", F43).fitted(kTextWidth).at({55, 3});
+    }
+    line_->setText(queue_.front());
     queue_.pop_front();
+    // Back on top, over whatever has opened since the last line.
     Scene::layer(LAYER_TOP).addChild(*strip_);
+    strip_->setVisible(true);
     timer_ = timers().after(kShown, [this] { pause(); });
 }
 
 void ScreenChatView::pause() {
-    strip_.reset();
+    hide();
     if (chatIsOn()) timer_ = timers().after(kGap, [this] { showNext(); });
+}
+
+void ScreenChatView::hide() {
+    if (strip_) strip_->setVisible(false);
 }
 
 }  // namespace talvero

@@ -17,10 +17,12 @@ public:
 private:
     void showNext();
     void pause();
+    void hide();
 
     std::deque<std::string> queue_;
-    /// Only while a line shows.
+    /// Built for the first line, and shown only while a line shows.
     Pooled<Scope> strip_;
+    Ref<GTextField> line_;
     /// Runs while a line shows and through the gap after it.
     Connection timer_;
 };
