@@ -8,8 +8,8 @@ trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 
 # Repeats a step until a condition holds, because the machine may be slow.
 until_true() {
-    local condition=$1 step=${2:-true}
-    for _ in $(seq 240); do
+    local condition=$1 step=${2:-true} tries=${3:-240}
+    for _ in $(seq "$tries"); do
         eval "$condition" && return
         eval "$step" 2>/dev/null || true
         sleep 0.5
@@ -21,14 +21,16 @@ until_true() {
 tap() { xdotool mousemove --window "$window" $(($1 * 480 / 640)) $(($2 * 800 / 960)) click 1; }
 start_client() {
     local probe=${1:-$base/}
+    shift || true
     "$bin/talvero" --probe-url "$probe" --account-host "$base" --bulletin-host "$base" \
-        --data-dir "$work/player" --size 480x800 &
+        --data-dir "$work/player" --size 480x800 "$@" &
     client=$!
     until_true 'window=$(xdotool search --onlyvisible --pid $client)'
 }
 
 Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp -noreset 3>"$work/display" &
 "$bin/talvero-sandbox" --veteran >"$work/base" &
+veteran=$!
 until_true '[[ -s $work/display && -s $work/base ]]'
 base=$(head -n 1 "$work/base")
 DISPLAY=:$(<"$work/display")
@@ -59,5 +61,77 @@ wait "$client"
 
 echo "A termination signal ends it cleanly"
 start_client
+kill -TERM "$client"
+wait "$client"
+
+echo "A new player goes from role creation through the whole tutorial into the first stage"
+kill -TERM "$veteran"
+wait "$veteran" || true
+"$bin/talvero-sandbox" >"$work/new-base" &
+until_true '[[ -s $work/new-base ]]'
+base=$(head -n 1 "$work/new-base")
+rm -rf "$work/player"
+start_client "" --verbose 2>"$work/road.log"
+log() { grep '^tutorial: ' "$work/road.log" | tail -n 1; }
+until_true '[[ -s $work/player/txt/cookies.cok ]]' 'tap 320 740'
+# A name typed on the keyboard; the first tries may fall while the intro still runs.
+until_true 'grep -q "^tutorial: from stored step 0" "$work/road.log"' \
+    'tap 276 418; xdotool windowfocus "$window" key --repeat 8 BackSpace type Yun; tap 314 920; sleep 2'
+# The opening story, its fight, and the story after it. A spot that turns pages and continues, and that lies
+# between the task and pack buttons of the home screen.
+until_true '[[ $(log) == "tutorial: tip, then step 1" ]]' 'tap 314 920' 600
+# Each highlight's centre, tapped again while its screen is still on the way.
+follow() {
+    local shown=$1 x=$2 y=$3
+    until_true '[[ $(log) == "$shown" ]]'
+    until_true '[[ $(log) != "$shown" ]]' "tap $x $y; sleep 3"
+}
+while read -r shown x y w h; do
+    if [[ $shown == tip* ]]; then
+        follow "tutorial: tip, then step ${shown#tip}" 459 100
+    else
+        if [[ $shown == 9 ]]; then
+            echo "The back key asks before quitting, even during the tutorial"
+            until_true '[[ $(log) == "tutorial: step 9" ]]'
+            xdotool windowfocus "$window" key Escape
+            sleep 1
+            tap 430 550
+        fi
+        follow "tutorial: step $shown" $((x + w / 2)) $((y + h / 2))
+    fi
+done <<'STEPS'
+tip1
+1 323 853 84 96
+2 268 276 109 62
+3 468 478 118 54
+4 45 392 109 110
+5 514 327 60 56
+6 272 882 97 50
+7 142 889 97 49
+tip8
+8 20 208 47 49
+9 221 850 80 96
+10 459 354 118 48
+11 269 674 118 54
+12 19 210 47 49
+13 110 140 160 270
+14 460 850 118 54
+15 441 570 118 54
+tip16
+16 19 210 47 49
+17 120 852 86 105
+18 240 510 112 90
+19 272 882 97 50
+20 250 270 170 200
+tip21
+21 19 210 47 49
+22 15 865 93 106
+23 90 255 335 125
+24 168 608 120 54
+25 388 475 175 280
+STEPS
+until_true '[[ $(log) == "tutorial: over" ]]'
+[[ $(grep '^tutorial: progress' "$work/road.log" | tr -cd '0-9') == 45678 ]]
+kill -0 "$client"
 kill -TERM "$client"
 wait "$client"

@@ -1,9 +1,12 @@
 #include "game/tutorial/guide.h"
 
+#include <fmt/format.h>
+
 #include "core/app_config.h"
 #include "core/frames.h"
 #include "game/login/login_handler.h"
 #include "net/wait_overlay.h"
+#include "platform/log.h"
 #include "widgets/alpha_controller.h"
 
 namespace talvero {
@@ -31,6 +34,7 @@ void pulseGlow(Scope& ui, GBitmap& card) {
 }  // namespace
 
 void Guide::resume(int storedStep) {
+    debugPrint(fmt::format("tutorial: from stored step {}", storedStep));
     if (storedStep == 0) return LoginHandler::getInstance().sendGuideBeginTalk();
     if (storedStep == 1) return LoginHandler::getInstance().sendGuideFight();
     if (storedStep >= 2 && storedStep < kLastPhase) beginGuide(std::max(storedStep + 1, kFirstPhase));
@@ -39,17 +43,22 @@ void Guide::resume(int storedStep) {
 void Guide::beginGuide(int phase) {
     if (phase < kFirstPhase) return;
     isBeginGuide = phase <= kLastPhase;
-    if (!isBeginGuide) return close();
+    if (!isBeginGuide) {
+        debugPrint("tutorial: over");
+        return close();
+    }
     if (phase == kFirstPhase) return setTipInfo(kOpeningTip, firstStepOf(phase));
     setButtonPos(firstStepOf(phase));
 }
 
 void Guide::setButtonPos(int id) {
+    debugPrint(fmt::format("tutorial: step {}", id));
     guideID = id;
     open();
 }
 
 void Guide::setTipInfo(const char* text, int nextStep) {
+    debugPrint(fmt::format("tutorial: tip, then step {}", nextStep));
     guideID = 0;
     tip_ = text;
     stepAfterTip_ = nextStep;
@@ -85,7 +94,10 @@ void Guide::doGuide() {
     const int id = guideID;
     const GuideStep& step = guideStep(id);
     if (!step.hook()) return;
-    if (step.progress != 0) LoginHandler::getInstance().sendGuideUI(step.progress);
+    if (step.progress != 0) {
+        debugPrint(fmt::format("tutorial: progress {}", step.progress));
+        LoginHandler::getInstance().sendGuideUI(step.progress);
+    }
     if (id == kFieldCreatureStep) SendNetLoadingUI::getInstance().hide();
 
     if (id == kWalkToSummonStep) return taps_.cancel();  // the hero's arrival brings the next step
