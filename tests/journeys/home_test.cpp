@@ -1,6 +1,8 @@
+#include "game/arena/ladder_view.h"
 #include "game/common/talk_ui.h"
 #include "game/common/top_bar.h"
 #include "game/common/walk_scene.h"
+#include "net/wait_overlay.h"
 #include "sandbox/families/task.h"
 #include "sandbox/session.h"
 #include "support/bare_stage.h"
@@ -90,6 +92,17 @@ TEST_F(Home, AReconnectKeepsTheScreenAndRedrawsTheBar) {
     EXPECT_TRUE(sees("网络已经重新连接，请继续游戏"));
     EXPECT_TRUE(sees("4321"));
     EXPECT_THAT(sent(TYPE_PACK, CMD_PACKAGE_VIEW), testing::SizeIs(2));
+}
+
+TEST_F(Home, PushesLeaveTheWaitAloneAndANewDayRefillsEvenAnEmptyLadder) {
+    LadderAttempts& ladder = HightLadderUIView::getInstance().data.selfInfo;
+    ladder = {10, 0};
+    SendNetLoadingUI::getInstance().show();
+    receive(TYPE_PLAYER, UPDATE_SOME_OF_DAY, "0c 0a");
+    receive(TYPE_PLAYER, UPDATE_NPC_CANSEE, "01 02 03");
+    receive(TYPE_PLAYER, UPDATE_LIFEXP_LEVELUP, "0002'46' 0002'20' 04 0000000a 000001f4 00");
+    EXPECT_TRUE(driver().waiting());
+    EXPECT_EQ(std::tie(ladder.maxFightCounts, ladder.curFightCounts), std::tuple(12, 10));
 }
 
 TEST_F(Home, TheMapAndHomeButtonsShareALock) {
