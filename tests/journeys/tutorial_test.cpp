@@ -3,6 +3,7 @@
 #include "core/scene.h"
 #include "game/common/talk_ui.h"
 #include "game/login/begin_space.h"
+#include "game/login/login_handler.h"
 #include "game/tutorial/guide.h"
 #include "sandbox/world.h"
 #include "support/journey.h"
@@ -136,6 +137,14 @@ TEST_F(Tutorial, OnlyATapNearTheHighlightCountsAndOnlyWhenItsScreenIsReady) {
     server().faults().holdFrames = false;
     tap(guideStep(10).area.centre());
     EXPECT_EQ(step(), 11);
+}
+
+TEST_F(Tutorial, ProgressIsNotAnsweredSoNothingWaitsForIt) {
+    logInAt(8);
+    LoginHandler::getInstance().sendGuideUI(8);
+    wait(0ms);
+    EXPECT_THAT(sent(TYPE_LOGIN, STORY_4), ElementsAre(wire("08")));
+    EXPECT_FALSE(driver().waiting());
 }
 
 TEST_F(Tutorial, ReconnectingAndQuittingStayWithinReach) {
