@@ -106,7 +106,9 @@ TEST_F(Home, PushesLeaveTheWaitAloneAndANewDayRefillsEvenAnEmptyLadder) {
 }
 
 TEST_F(Home, TheMapAndHomeButtonsShareALock) {
+    SendNetLoadingUI::getInstance().show();
     receive(TYPE_ACHIEVE, C_UPDATE_TASK_NUM, "0000000c");
+    EXPECT_FALSE(driver().waiting()) << "every message of the task family ends the wait, its pushes too";
     EXPECT_TRUE(sees("9+"));
     tapButton("51.png");
     EXPECT_FALSE(seesButton("55.png"));

@@ -23,7 +23,7 @@ start_client() {
     local probe=${1:-$base/}
     shift || true
     "$bin/talvero" --probe-url "$probe" --account-host "$base" --bulletin-host "$base" \
-        --data-dir "$work/player" --size 480x800 "$@" &
+        --data-dir "$work/player" --size 480x800 "$@" </dev/null &
     client=$!
     until_true 'window=$(xdotool search --onlyvisible --pid $client)'
 }
@@ -71,11 +71,12 @@ wait "$veteran" || true
 until_true '[[ -s $work/new-base ]]'
 base=$(head -n 1 "$work/new-base")
 rm -rf "$work/player"
-start_client "" --verbose 2>"$work/road.log"
-log() { grep '^tutorial: ' "$work/road.log" | tail -n 1; }
+road=$work/road.log
+start_client "" --verbose 2>"$road"
+log() { grep '^tutorial: ' "$road" | tail -n 1; }
 until_true '[[ -s $work/player/txt/cookies.cok ]]' 'tap 320 740'
 # A name typed on the keyboard; the first tries may fall while the intro still runs.
-until_true 'grep -q "^tutorial: from stored step 0" "$work/road.log"' \
+until_true 'grep -q "^tutorial: from stored step 0" "$road"' \
     'tap 276 418; xdotool windowfocus "$window" key --repeat 8 BackSpace type Yun; tap 314 920; sleep 2'
 # The opening story, its fight, and the story after it. A spot that turns pages and continues, and that lies
 # between the task and pack buttons of the home screen.
@@ -84,7 +85,13 @@ until_true '[[ $(log) == "tutorial: tip, then step 1" ]]' 'tap 314 920' 600
 follow() {
     local shown=$1 x=$2 y=$3
     until_true '[[ $(log) == "$shown" ]]'
-    until_true '[[ $(log) != "$shown" ]]' "tap $x $y; sleep 3"
+    until_true '[[ $(log) != "$shown" ]] || ! kill -0 $client 2>/dev/null' "tap $x $y; sleep 3"
+    if ! kill -0 "$client" 2>/dev/null; then
+        local status=0
+        wait "$client" || status=$?
+        echo "the client ended with status $status at: $shown" >&2
+        exit 1
+    fi
 }
 while read -r shown x y w h; do
     if [[ $shown == tip* ]]; then
@@ -96,6 +103,16 @@ while read -r shown x y w h; do
             xdotool windowfocus "$window" key Escape
             sleep 1
             tap 430 550
+        fi
+        if [[ $shown == 22 ]]; then
+            echo "Quitting during the last phase, and coming back to it"
+            until_true '[[ $(log) == "tutorial: step 22" ]]'
+            until_true '! kill -0 $client 2>/dev/null' 'xdotool windowfocus $window key Escape; sleep 1; tap 210 550'
+            wait "$client"
+            road=$work/road-again.log
+            start_client "" --verbose 2>"$road"
+            until_true '[[ -n $(log) ]]' 'tap 320 740'
+            grep -qx "tutorial: from stored step 7" "$road"
         fi
         follow "tutorial: step $shown" $((x + w / 2)) $((y + h / 2))
     fi
@@ -131,7 +148,7 @@ tip21
 25 388 475 175 280
 STEPS
 until_true '[[ $(log) == "tutorial: over" ]]'
-[[ $(grep '^tutorial: progress' "$work/road.log" | tr -cd '0-9') == 45678 ]]
+[[ $(cat "$work/road.log" "$work/road-again.log" | grep '^tutorial: progress' | tr -cd '0-9') == 45678 ]]
 kill -0 "$client"
 kill -TERM "$client"
 wait "$client"
