@@ -327,6 +327,16 @@ TEST_F(StageJourney, PushesOpenDoorsAndResetTheDay) {
     EXPECT_TRUE(seesButton("56.png"));
 }
 
+TEST_F(StageJourney, AnEmptyEntryIsNotDrawnSoTheFirstStageIsTheFirstReal) {
+    openMap();
+    receive(TYPE_PLAYER, WORLD_MAP_VIEW,
+            "01 01 0004 0065 0006'云溪' 02 0000 000b 0006'竹林' 0005 0006 0064 0154 00 01 00 0007 0006'活力' 00");
+    wait(1s);
+    EXPECT_TRUE(sees("竹林"));
+    EXPECT_TRUE(FightWorldMapView::getInstance().guideYuXiBtn());
+    EXPECT_TRUE(sees("确定进入？"));
+}
+
 TEST_F(StageJourney, EmptyListsNeverTrapThePlayer) {
     openMap();
     tapText("沧海");
