@@ -36,6 +36,16 @@ protected:
         return lines;
     }
 
+    static const DisplayObject* pictureOf(const DisplayObject& object, std::string_view url) {
+        if (const auto* bitmap = dynamic_cast<const GBitmap*>(&object); bitmap && bitmap->url() == url) return bitmap;
+        if (const auto* container = dynamic_cast<const DisplayContainer*>(&object)) {
+            for (const DisplayObject* child : container->children()) {
+                if (const DisplayObject* found = pictureOf(*child, url)) return found;
+            }
+        }
+        return nullptr;
+    }
+
     void waitForText(std::string_view text) {
         waitUntil([=] { return bool(sees(text)); });
     }
@@ -58,6 +68,11 @@ TEST_F(Login, FromLaunchToHomeAndTheServerIsRemembered) {
     EXPECT_THAT(channel().calls, testing::Contains("showFloatButton"));
 
     tapText("1区 青岚谷");
+    wait(100ms);
+    const DisplayObject* listFrame = pictureOf(Scene::getInstance().root, "ui/login/icon15.png");
+    ASSERT_NE(listFrame, nullptr);
+    EXPECT_NEAR(buttonsCalled("2区 琥珀川").front().area.centre().x, listFrame->stageBounds().centre().x, 1)
+        << "the rows stand in the middle of the list's frame";
     drag({320, 480}, {320, 260});
     wait(1s);
     tapText("7区 流云渡");

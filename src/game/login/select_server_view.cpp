@@ -15,6 +15,8 @@ namespace talvero {
 namespace {
 
 constexpr std::string_view kLastServerFile = "txt/cookies.cok";
+/// The list's frame is wider than its rows and holds the scroll bar on its right: this puts the rows in its middle.
+constexpr double kRowX = 19;
 
 GSimpleButton& serverButton(Scope& ui, const ServerEntry& server) {
     GSimpleButton& button = ui.button(server.name, "76.png");
@@ -54,7 +56,7 @@ void SelectServerUIView::buildList(Scope& ui) {
     list_ = ui;
     ui.picture("ui/login/icon15.png").at({170, 187});
     ui.rows({194, 208, 296, 344}, 60).showRows(data.servers.size(), [this](Scope& row, std::size_t index) {
-        serverButton(row, data.servers[index]).onTap([this, index] { choose(index); });
+        serverButton(row, data.servers[index]).at({kRowX, 0}).onTap([this, index] { choose(index); });
     });
 }
 
