@@ -35,6 +35,8 @@ void SendNetLoadingUI::showReconnectBtn() {
     if (reconnect_ || (screenConnectsItself && screenConnectsItself())) return;
     hide();
     reconnect_ = CorePool::getInstanceFromPool<Scope>();
+    // Above every system overlay, so that no tutorial step or pop-up opened later can cover it, and still under the
+    // exit confirmation.
     Scene::layer(LAYER_EXIT).addChildAt(*reconnect_, 0);
     reconnectBlocker_ = reconnect_->blocker();
     reconnect_->iconButton("66.png").topCentreAt({AppConfig::AppHALFW, AppConfig::AppH - 300}).onTap([this] {
