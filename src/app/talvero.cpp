@@ -39,7 +39,7 @@ Talvero::Talvero(const Settings& settings, Size stageSize) {
     Device& device = platform().device;
     device.keepAwake();
     initChannel();
-    if (device.systemName().starts_with("iPhone")) device.runInBackground();
+    if (device.onIPhone()) device.runInBackground();
     starting_ = timers().after(kStartDelay, [this] { start(); });
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// Begins with "iPhone" on iOS.
     virtual std::string systemName() const = 0;
+    /// iOS: the system's name up to its first space is "iPhone".
+    bool onIPhone() const;
     virtual void keepAwake() = 0;
     virtual void runInBackground() = 0;
     /// Opens an http or https address in the browser.

@@ -16,6 +16,18 @@ TEST_F(Services, PathsStayInsideTheirFolders) {
     EXPECT_EQ(machine.files.publicPath("../escaped"), "");
 }
 
+TEST(Device, IsAnIPhoneByTheFirstWordOfItsSystemName) {
+    HeadlessDevice device;
+    for (const auto& [name, iPhone] : {std::pair{"iPhone OS 17", true},
+                                       {"iPhone", true},
+                                       {"iPhoneSimulator", false},
+                                       {"Android", false},
+                                       {"", false}}) {
+        device.system = name;
+        EXPECT_EQ(device.onIPhone(), iPhone) << name;
+    }
+}
+
 TEST(Timers, FireInOrderAndNeverInABurst) {
     Timers clock;
     std::string log;

@@ -20,8 +20,7 @@ constexpr const char* TEMP_F_NAME_ANDROID = "update_os.apk";
 constexpr const char* TEMP_F_NAME_IOS = "update_os.ipa";
 
 bool onIos() {
-    const std::string system = platform().device.systemName();
-    return split(system, " ").front() == "iPhone";
+    return platform().device.onIPhone();
 }
 
 std::string manifestName() {
