@@ -16,6 +16,8 @@ void FoldingRow::setOpen(bool open) {
 }
 
 void FoldingList::toggle(FoldingRow& tapped) {
+    // A row whose page has not arrived yet cannot open, so its tap leaves the others as they are.
+    if (tapped.infoH <= 0) return;
     const bool opening = !tapped.isOpen();
     if (opens_ == Opens::OneAtATime) {
         for (DisplayObject* row : content().children()) static_cast<FoldingRow*>(row)->setOpen(false);
