@@ -134,6 +134,45 @@ TEST_F(MailJourney, AnsweringTakesASecondPressAndStaysOpenUntilTheServerConfirms
     EXPECT_EQ(texts(), before) << "replies for dialogs that have been closed";
 }
 
+// A notice is only read; "反击" is offered and does nothing; a kind of mail that the client does not know gets a blank
+// button, which only brings "关闭" to the middle.
+TEST_F(MailJourney, TheLetterButtonFollowsTheKindOfMail) {
+    openWith(
+        "00 0003 0001'a' 00 01 0004'read' 01 00 0000 0000 0001'b' 00 03 0004'raid' 01 00 0000 0000"
+        " 0001'c' 00 09 0003'odd' 01 00 0000 0000");
+    const auto closeCentre = [] {
+        const std::vector<SeenButton> close = buttonsCalled("关闭");
+        return close.empty() ? -1.0 : close.front().area.centre().x;
+    };
+    const auto blankButton = [] {
+        const std::vector<SeenButton> buttons = buttonsCalled("39.png");
+        const auto blank = std::ranges::find(buttons, "", &SeenButton::label);
+        return blank == buttons.end() ? std::optional<Point>() : blank->area.centre();
+    };
+
+    tapBeside("read", "查看");
+    EXPECT_DOUBLE_EQ(closeCentre(), 320) << "alone, in the middle";
+    EXPECT_FALSE(blankButton());
+    tapButton("关闭");
+
+    tapBeside("raid", "反击");
+    const double left = closeCentre();
+    EXPECT_LT(left, 320);
+    tapButton("反击");
+    EXPECT_DOUBLE_EQ(closeCentre(), left);
+    tapButton("关闭");
+
+    tapBeside("odd", "27.png");
+    const std::optional<Point> blank = blankButton();
+    ASSERT_TRUE(blank);
+    EXPECT_DOUBLE_EQ(closeCentre(), left);
+    tap(*blank);
+    EXPECT_DOUBLE_EQ(closeCentre(), 320);
+    EXPECT_EQ(screen(), "MailView");
+    EXPECT_THAT(sent(TYPE_MAIL, CMD_SENDMAIL), IsEmpty());
+    EXPECT_THAT(sent(TYPE_MAIL, CMD_MAIL_VIEW), IsEmpty()) << "all three had been read";
+}
+
 TEST_F(MailJourney, ALadderMailLeadsToTheLadder) {
     visit(Building::Mail);
     tapBeside("天梯战报", "天梯");
