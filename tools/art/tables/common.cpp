@@ -51,7 +51,7 @@ void buttons(Pack& pack) {
     pack.add(icon("76.png"), {250, 56}, button());
     pack.add(icon("114.png"), {44, 44}, pressable(layers({button().left, leftWedge})));  // also shown mirrored
     pack.add(icon("115.png"), {52, 38}, pressable(layers({button().left, caption("▲", {.size = 22})})));
-    pack.add(icon("214.png"), {50, 50}, roundButton("?"));
+    pack.add(icon("214.png"), {50, 50}, roundButton("?", "说明"));
 
     pack.add(icon("13.png"), {160, 62}, tab());
     pack.add(icon("18.png"), {109, 62}, tab());
