@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include <filesystem>
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
@@ -9,6 +11,20 @@
 
 namespace talvero {
 namespace {
+
+/// Far more than any real settings file, and little enough to read at once.
+constexpr std::uintmax_t kMaxConfigBytes = 1 << 20;
+
+/// Runs before the file is read, so that a device or an endless file is refused instead of read for ever.
+std::string checkConfigFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return "";  // the reader names the missing file itself
+    if (!fs::is_regular_file(status)) return "must be a regular file";
+    const std::uintmax_t bytes = fs::file_size(path, error);
+    return !error && bytes <= kMaxConfigBytes ? "" : "must be a file of at most 1 MiB";
+}
 
 std::optional<Size> parseSize(std::string_view text) {
     const std::vector<std::string_view> sides = split(text, "x");
@@ -40,12 +56,22 @@ void declareFlags(CLI::App& app, Settings& settings, std::string& size) {
         return parseSize(text) ? "" : "must be a width and a height, such as 480x720";
     });
     app.add_flag("--verbose", settings.verbose, "Show the debug print");
-    app.set_config("--config", "", "A file of the same keys, as key = \"value\"");
+    app.set_config("--config", "", "A file of the same keys, as key = \"value\"")->check(checkConfigFile);
     app.allow_config_extras(CLI::config_extras_mode::error);
 }
 
+/// The reason may quote a flag or a line of the settings file, which must not steer the terminal or break the line.
+std::string printable(std::string_view text) {
+    std::string shown;
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        shown += code < ' ' || code == 0x7F ? fmt::format("\\x{:02X}", code) : std::string(1, byte);
+    }
+    return shown;
+}
+
 int refuse(std::string_view program, std::string_view reason) {
-    fmt::print(stderr, "{}: {}\n", program, reason);
+    fmt::print(stderr, "{}: {}\n", program, printable(reason));
     return 2;
 }
 

@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <chrono>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -31,6 +32,8 @@ TEST(Settings, ABadOneEndsWithOneLineThatNamesIt) {
         {{"--resources", "/no/such/folder"}, "--resources"},
         {{"--config", "/no/such/file"}, "/no/such/file"},
         {{"--veteran"}, "--veteran"},
+        // Control bytes are shown escaped, so that a name cannot steer the terminal or add lines.
+        {{"--config", "/no/\x1B[2J\nsuch"}, "/no/\\x1B[2J\\x0Asuch"},
     };
     for (const auto& [flags, named] : cases) {
         testing::internal::CaptureStderr();
@@ -39,7 +42,23 @@ TEST(Settings, ABadOneEndsWithOneLineThatNamesIt) {
         EXPECT_NE(std::get<int>(result), 0);
         EXPECT_THAT(said, testing::HasSubstr(named));
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(std::count_if(said.begin(), said.end() - 1, [](char byte) { return byte >= 0 && byte < ' '; }), 0);
     }
+}
+
+TEST(Settings, AFileThatIsEndlessOrHugeIsRefusedUnread) {
+    const std::string huge = testing::TempDir() + "talvero-huge-settings.toml";
+    std::ofstream(huge) << "chat-group = \"" << std::string(5 << 20, '1') << "\"\n";
+    for (const std::string& file : {std::string("/dev/zero"), huge}) {
+        const auto started = std::chrono::steady_clock::now();
+        testing::internal::CaptureStderr();
+        const auto result = parse({"--config", file.c_str()});
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << file;
+        EXPECT_EQ(std::get<int>(result), 2) << file;
+        EXPECT_THAT(said, testing::StartsWith("talvero: --config: must be")) << said;
+    }
+    std::remove(huge.c_str());
 }
 
 }  // namespace
