@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/settings.h"
 #include "app/talvero.h"
@@ -34,7 +35,9 @@ int run(const Settings& settings) {
     if (!window.error().empty()) return fail(window.error());
     setVerbose(settings.verbose);
     const Platform machine(Files(settings.resources, settings.dataDir), window, openAudio());
-    if (!machine.fonts.loaded()) return fail("cannot read the font " + machine.files.embeddedPath("ShaoER.ttf"));
+    if (!machine.fonts.loaded())
+        return fail(
+            fmt::format("cannot draw with the font {}", fmt::join(machine.files.embeddedPaths("ShaoER.ttf"), " or ")));
     Talvero client(settings, window.renderer().size());
     runLoop(window, client);
     return 0;

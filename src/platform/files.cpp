@@ -60,6 +60,13 @@ std::string Files::embeddedPath(std::string_view name) const {
     return fs::is_regular_file(chosen, error) ? chosen : fs::path(builtIn_) / "embedded" / name;
 }
 
+std::vector<std::string> Files::embeddedPaths(std::string_view name) const {
+    std::vector<std::string> paths{embeddedPath(name)};
+    const std::string builtIn = fs::path(builtIn_) / "embedded" / name;
+    if (builtIn != paths.front()) paths.push_back(builtIn);
+    return paths;
+}
+
 std::optional<std::string> Files::readPrivate(std::string_view path) const {
     const fs::path file = inside(dataDir_, path);
     std::error_code error;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvero {
 
@@ -15,6 +16,8 @@ public:
     std::optional<std::string> readPackaged(std::string_view path) const;
     /// Where one of the items lies that the client cannot start without: in the chosen pack, else in the program's own.
     std::string embeddedPath(std::string_view name) const;
+    /// The same item in each pack that may hold it, the chosen one first, for when a file is there but damaged.
+    std::vector<std::string> embeddedPaths(std::string_view name) const;
 
     std::optional<std::string> readPrivate(std::string_view path) const;
     /// Replaces the file whole or not at all.

@@ -1,12 +1,15 @@
 #include "platform/fonts.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <unordered_map>
 #include <utility>
 
 #include <SDL_ttf.h>
 
+#include "platform/log.h"
 #include "platform/sdl.h"
 
 namespace talvero {
@@ -34,6 +37,35 @@ Glyph rasterise(TTF_Font* font, char32_t character) {
     return glyph;
 }
 
+/// A file cut short may still open, and then lack glyphs, so every table that it lists must lie inside it.
+bool isWhole(const std::string& file) {
+    constexpr std::size_t kHeader = 12, kRecord = 16;
+    const auto number = [](std::string_view bytes) {
+        std::uint32_t value = 0;
+        for (const char byte : bytes) value = value << 8 | static_cast<std::uint8_t>(byte);
+        return value;
+    };
+    std::ifstream in(file, std::ios::binary);
+    std::string head(kHeader, '\0');
+    if (!in.read(head.data(), kHeader)) return false;
+    if (head.starts_with("ttcf")) return true;  // a collection, whose faces say for themselves where they lie
+    std::string records(number(head.substr(4, 2)) * kRecord, '\0');
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || !in.read(records.data(), static_cast<std::streamsize>(records.size()))) return false;
+    for (std::size_t at = 0; at < records.size(); at += kRecord) {
+        if (std::uintmax_t{number(records.substr(at + 8, 4))} + number(records.substr(at + 12, 4)) > size) return false;
+    }
+    return true;
+}
+
+Font open(const std::string& file) {
+    Font font(isWhole(file) ? TTF_OpenFont(file.c_str(), kMeasuringSize) : nullptr);
+    if (!font) return {};
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    return font;
+}
+
 }  // namespace
 
 struct Fonts::Face {
@@ -56,11 +88,13 @@ struct Fonts::Face {
     }
 };
 
-Fonts::Fonts(const std::string& file) : face_(std::make_unique<Face>()) {
+Fonts::Fonts(const std::vector<std::string>& files) : face_(std::make_unique<Face>()) {
     TTF_Init();
-    for (Font* font : {&face_->measuring, &face_->painting}) {
-        font->reset(TTF_OpenFont(file.c_str(), kMeasuringSize));
-        if (*font) TTF_SetFontHinting(font->get(), TTF_HINTING_NONE);
+    for (const std::string& file : files) {
+        face_->measuring = open(file);
+        face_->painting = face_->measuring ? open(file) : Font();
+        if (loaded()) return;
+        if (&file != &files.back()) warn("IO错误：   " + file);
     }
 }
 

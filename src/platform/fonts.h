@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/pixels.h"
 
@@ -10,9 +11,11 @@ namespace talvero {
 /// The face registered as "ShaoER". It also stands in for the device font.
 class Fonts {
 public:
-    explicit Fonts(const std::string& file);
+    /// Takes the first of the files that can draw, with a warning for each one before it that cannot.
+    explicit Fonts(const std::vector<std::string>& files);
     ~Fonts();
 
+    /// False when none of the files could draw; nothing is drawn then.
     bool loaded() const;
     /// Independent of the window's resolution, so that a layout is the same on every device.
     double advance(char32_t character, double size);

@@ -23,7 +23,7 @@ struct Platform {
     Device& device;
     std::unique_ptr<Audio> audio;
     Timers timers;
-    Fonts fonts{files.embeddedPath("ShaoER.ttf")};
+    Fonts fonts{files.embeddedPaths("ShaoER.ttf")};
     Network network{timers};
     Http http{timers};
     std::unique_ptr<ChannelSdk> channel = std::make_unique<LocalChannel>(timers);

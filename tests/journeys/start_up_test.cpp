@@ -1,5 +1,6 @@
 #include "drive/script.h"
 #include "support/journey.h"
+#include "support/pack_copy.h"
 #include "widgets/top_ui.h"
 
 namespace talvero {
@@ -25,6 +26,21 @@ TEST_F(StartUp, AFailedProbeAsksAgainAndThenTheSplashLeadsToTheLogin) {
     EXPECT_EQ(screen(), "LoadingStartView");
     wait(25ms);
     EXPECT_NE(screen(), "LoadingStartView");
+}
+
+class DamagedPack : public Journey {
+protected:
+    const PackCopy pack;
+};
+
+TEST_F(DamagedPack, ACutFontGivesWayToTheBuiltOne) {
+    pack.cut("embedded/ShaoER.ttf", 1'000);
+    launch({.veteran = true}, {.resources = pack.folder});
+    EXPECT_THAT(driver().takeWarnings(), testing::ElementsAre(HasSubstr("embedded/ShaoER.ttf")));
+    waitForScreen("SelectServerUIView");
+    EXPECT_TRUE(sees("1区 青岚谷"));
+    logIn();
+    EXPECT_TRUE(sees("岚山旅人"));
 }
 
 TEST_F(StartUp, TheBackKeyAsksOverAnOpenDialogWhichStaysModal) {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "platform/log.h"
 #include "support/bare_stage.h"
+#include "support/pack_copy.h"
 
 namespace talvero {
 namespace {
@@ -14,6 +16,23 @@ TEST_F(Services, PathsStayInsideTheirFolders) {
     }
     EXPECT_FALSE(machine.files.writePrivate("../escaped", "x"));
     EXPECT_EQ(machine.files.publicPath("../escaped"), "");
+}
+
+TEST(Fonts, ADamagedFaceGivesWayToTheNextWithAWarning) {
+    const PackCopy pack;
+    const std::string cut = pack.folder + "/embedded/ShaoER.ttf",
+                      built = PackCopy::builtPack() + "/embedded/ShaoER.ttf";
+    std::vector<std::string> warnings;
+    const Connection listener = onWarning([&](const std::string& text) { warnings.push_back(text); });
+    // Cut early it cannot open; cut late it opens and then has no glyphs.
+    for (const std::size_t bytes : {1'000, 15'000'000}) {
+        pack.cut("embedded/ShaoER.ttf", bytes);
+        EXPECT_FALSE(Fonts({cut}).loaded()) << bytes;
+        Fonts fonts({cut, built});
+        EXPECT_TRUE(fonts.loaded());
+        EXPECT_GT(fonts.advance(U'岚', 20), 0);
+        EXPECT_THAT(std::exchange(warnings, {}), testing::ElementsAre(testing::HasSubstr(cut))) << bytes;
+    }
 }
 
 TEST(Device, IsAnIPhoneByTheFirstWordOfItsSystemName) {

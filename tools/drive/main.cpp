@@ -1,9 +1,13 @@
 #include <csignal>
 #include <iostream>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "app/settings.h"
 #include "drive/driver.h"
 #include "drive/script.h"
+#include "platform/platform.h"
 
 int main(int argc, char** argv) {
     using namespace talvero;
@@ -13,6 +17,11 @@ int main(int argc, char** argv) {
     if (!line) return *std::get_if<int>(&parsed);
 
     Driver driver(line->settings, {.veteran = line->veteran});
+    if (!platform().fonts.loaded()) {
+        fmt::print(stderr, "talvero-drive: cannot draw with the font {}\n",
+                   fmt::join(platform().files.embeddedPaths("ShaoER.ttf"), " or "));
+        return 1;
+    }
     for (std::string command; std::getline(std::cin, command);) std::cout << runCommand(driver, command) << std::endl;
     return 0;
 }
