@@ -1,5 +1,7 @@
 #include "fuzz/targets.h"
 
+#include <random>
+
 #include "core/util.h"
 #include "fuzz/monkey.h"
 #include "game/common/routes.h"
@@ -39,6 +41,20 @@ void dispatch(const Bytes& frame) {
         {frame[6] << 8 | frame[7], GBytesArray({frame.begin() + kHeaderBytes, frame.end()})});
 }
 
+/// As the server's byte stream, through the frame reader, in pieces as a network might cut and join it: mostly small
+/// ones that split a header, some that hold several frames.
+void receiveAsStream(Driver& driver, std::string_view stream) {
+    constexpr int kMostPieces = 24;
+    std::minstd_rand cuts(static_cast<std::uint32_t>(std::hash<std::string_view>()(stream)));
+    for (int piece = 1; piece <= kMostPieces && !stream.empty(); ++piece) {
+        const std::size_t most = piece == kMostPieces ? stream.size() : 1 + cuts() % (cuts() % 4 ? 12 : 600);
+        const std::string_view bytes = stream.substr(0, most);
+        stream.remove_prefix(bytes.size());
+        SocketManager::getInstance().receive({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        driver.wait(20ms);
+    }
+}
+
 }  // namespace
 
 FuzzTargets::FuzzTargets() {
@@ -63,6 +79,7 @@ Driver& FuzzTargets::freshClient() {
 
 void FuzzTargets::fuzzFrames(std::string_view input) {
     constexpr int kMostFrames = 12;
+    const std::string_view whole = input;
     Driver& driver = freshClient();
     driver.wait(1s);
     for (const Bytes& frame : login_) dispatch(frame);
@@ -83,6 +100,7 @@ void FuzzTargets::fuzzFrames(std::string_view input) {
         driver.wait(100ms);
         if (frame[4] >= 240) driver.client().draw(driver.renderer());  // it costs more than all the rest
     }
+    receiveAsStream(driver, whole);
 }
 
 void FuzzTargets::fuzzFormats(std::string_view input) {

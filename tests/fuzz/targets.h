@@ -13,7 +13,8 @@ public:
     FuzzTargets();
 
     /// Feeds a stream of server frames to a client that has just logged in, and ticks it. The two bytes of a frame that
-    /// the client ignores say which feature is opened before it, and how a monkey taps after it.
+    /// the client ignores say which feature is opened before it, and how a monkey taps after it. Then the same bytes
+    /// arrive once more as a raw stream, cut into pieces, through the client's own frame reader.
     void fuzzFrames(std::string_view input);
     /// Reads the input as markup, as each JSON reply, as the manifest, and as each kind of resource.
     void fuzzFormats(std::string_view input);
