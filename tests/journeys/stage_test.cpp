@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "core/frames.h"
 #include "game/battle/banners.h"
 #include "game/battle/fight_reward_ui.h"
 #include "game/common/talk_ui.h"
@@ -67,6 +70,42 @@ protected:
     void walkThrough(Point door, std::string_view counter) {
         tap(door);
         waitUntil([&] { return static_cast<bool>(sees(counter)); });
+    }
+
+    /// The chapter tabs in view, from `first` on: each whole or at least half out of view, none under the activity
+    /// button, and an arrow at each end that hides some.
+    static void expectWholeTabs(std::string_view first, bool hidesBefore, bool hidesAfter) {
+        const Rect activities = buttonsCalled("67.png").at(0).area;
+        std::vector<std::string> labels;
+        for (const SeenButton& tab : Survey::take().buttons) {
+            if (tab.area.y != activities.y || tab.label.empty()) continue;
+            labels.push_back(tab.label);
+            EXPECT_TRUE(tab.area.intersected(activities).empty()) << tab.label;
+            EXPECT_TRUE(tab.inView == tab.area || tab.inView.w <= tab.area.w / 2) << tab.label << " " << tab.inView.w;
+        }
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels.front(), first);
+        std::vector<Rect> arrows;
+        seek(Scene::getInstance().root, [&](const DisplayObject& object) {
+            const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+            const Rect area = object.stageBounds();
+            if (bitmap && bitmap->picture() == Frames::getSwords() && area.y < activities.bottom())
+                arrows.push_back(area);
+        });
+        const auto beside = [&](double x) {
+            return std::ranges::any_of(arrows, [x](const Rect& arrow) { return arrow.contains({x, arrow.y + 1}); });
+        };
+        EXPECT_EQ(beside(10), hidesBefore) << first;
+        EXPECT_EQ(beside(activities.x - 11), hidesAfter) << first;
+        for (const Rect& arrow : arrows) EXPECT_TRUE(arrow.intersected(activities).empty());
+    }
+    /// Each shown object, with everything it holds.
+    static void seek(const DisplayObject& object, const std::function<void(const DisplayObject&)>& visit) {
+        if (!object.visible()) return;
+        visit(object);
+        if (const auto* container = dynamic_cast<const DisplayContainer*>(&object)) {
+            for (const DisplayObject* child : container->children()) seek(*child, visit);
+        }
     }
 
     std::vector<sandbox::Stage>& stages() { return server().world().state<sandbox::StageState>().stages; }
@@ -279,6 +318,36 @@ TEST_F(StageJourney, PagesAreRememberedAndTheFifthTabScrollsIntoView) {
     drag({450, 200}, {200, 200});
     tapText("雪巅");
     EXPECT_TRUE(seesPicture("map105.jpg") && sees("雪巅"));
+}
+
+TEST_F(StageJourney, SevenChapterTabsComeToRestWhole) {
+    openMap();
+    std::string chapters = "07 01";
+    for (int i = 0; const std::string_view name : {"甲", "乙", "丙", "丁", "戊", "己", "庚"})
+        chapters += fmt::format(" {:04x} 0065 0003'{}' 00", ++i, name);
+    receive(TYPE_PLAYER, WORLD_MAP_VIEW, chapters);
+    wait(1s);
+    expectWholeTabs("甲", false, true);
+    const struct {
+        int by;
+        std::string_view first;
+        bool hidesBefore, hidesAfter;
+    } drags[] = {
+        {-100, "乙", true, true},   // most of a tab: on to the next
+        {-400, "丁", true, false},  // beyond the last
+        {170, "丙", true, true},    // a tab and a half
+        {50, "丙", true, true},     // less than half a tab
+        {300, "甲", false, true},
+    };
+    for (const auto& [by, first, hidesBefore, hidesAfter] : drags) {
+        drag({250, 200}, {250 + by, 200});
+        wait(1s);
+        expectWholeTabs(first, hidesBefore, hidesAfter);
+    }
+    drag({250, 200}, {150, 200});
+    wait(1s);
+    tap({15, 200});                      // through the arrow, on 乙
+    expectWholeTabs("甲", false, true);  // 乙 is shown, and the strip rebuilt with the chapter after it in view
 }
 
 TEST_F(StageJourney, AnActivityOpensWhenItsCountdownRunsOut) {

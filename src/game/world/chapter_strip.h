@@ -5,20 +5,19 @@
 
 namespace talvero {
 
-/// The chapter tabs. Four fit beside the activity button; with more, the strip is dragged sideways.
-class ChapterStrip : public DragArea {
+/// The chapter tabs. Four fit beside the activity button; with more, the row is dragged sideways, comes to rest on
+/// whole tabs, and an arrow stands at each end that hides some.
+class ChapterStrip : public GSprite {
 public:
     ChapterStrip(const WorldMapRecord& maps, std::size_t shown, const std::function<void(std::size_t)>& onSelect);
 
 private:
-    void pressed() override { xAtPress_ = content().x(); }
-    bool startsDrag(Point offset) const override { return std::abs(offset.x) > kDragThreshold; }
-    void dragged(Point offset) override { moveTo(xAtPress_ + offset.x); }
-    void released() override {}
-    void update() override {}
-    void moveTo(double x);
+    class Row;
+    void showArrows();
 
-    double leftmost_, xAtPress_ = 0;
+    Row& row_;
+    GBitmap& previous_;
+    GBitmap& next_;
 };
 
 }  // namespace talvero
