@@ -64,6 +64,39 @@ TEST_F(Wire, TcpReportsARefusalOrABadPortOnceAndNothingAfterRelease) {
     EXPECT_EQ(log, "<failed><failed>");
 }
 
+TEST(Hosts, AreNamesOrAddressesOfOneHost) {
+    using namespace std::string_literals;
+    const std::string longest =
+        std::string(63, 'a') + "." + std::string(63, 'b') + "." + std::string(63, 'c') + "." + std::string(61, 'd');
+    for (const std::string& host : {"127.0.0.1"s, "::1"s, "2001:db8::7"s, "game-1.example.com"s, "localhost"s,
+                                    "s1.example."s, "1e100.net"s, longest}) {
+        EXPECT_TRUE(isHostOrAddress(host)) << host;
+    }
+    for (const std::string& host : {""s,
+                                    " "s,
+                                    "."s,
+                                    "\0"s,
+                                    "127.0.0.1\0junk"s,
+                                    " 127.0.0.1"s,
+                                    "127.0.0.1:9001"s,
+                                    "[::1]"s,
+                                    "0"s,
+                                    "127.1"s,
+                                    "2130706433"s,
+                                    "0.0.0.0"s,
+                                    "::"s,
+                                    "a b"s,
+                                    "-a.example"s,
+                                    "a-.example"s,
+                                    "a..example"s,
+                                    "a_b.example"s,
+                                    "例子.example"s,
+                                    std::string(64, 'a'),
+                                    longest + "d"}) {
+        EXPECT_FALSE(isHostOrAddress(host)) << testing::PrintToString(host);
+    }
+}
+
 TEST_F(Wire, HttpPostsAnEncodedForm) {
     peer.listen();
     const Connection transfer = machine.http.post(peer.url(), {{"name", "岚 &="}, {"n", "1"}}, keep());

@@ -40,6 +40,11 @@ public:
             heard_.append(bytes, count);
         return heard_;
     }
+    /// Whether a client has connected since the last hang-up.
+    bool reached() {
+        heard();
+        return client_ >= 0;
+    }
     /// How many of the bytes went out: fewer while the client is not reading.
     std::size_t say(std::string_view bytes) const {
         const ssize_t sent = send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
