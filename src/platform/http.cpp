@@ -4,6 +4,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/numbers.h"
+
 namespace talvero {
 namespace {
 
@@ -29,11 +31,12 @@ struct Http::Transfer {
     CURL* easy = curl_easy_init();
     Callback<const HttpResponse&> done;
     Progress progress;
-    Connection timeout;
+    Connection timeout, rateCheck;
     std::string body;
-    std::int64_t loaded = 0, reported = 0;
+    std::int64_t loaded = 0, reported = 0, loadedBeforeWindow = 0;
     std::string path;
     std::FILE* file = nullptr;
+    std::int64_t most = 0;
 
     ~Transfer() {
         curl_easy_cleanup(easy);
@@ -51,10 +54,27 @@ struct Http::Transfer {
         return false;
     }
 
+    /// -1 when there is none. Read from the header itself, since curl forgets it when the body comes in chunks.
+    std::int64_t announcedLength() const {
+        curl_header* header = nullptr;
+        if (curl_easy_header(easy, "Content-Length", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return -1;
+        return parseNumber<std::int64_t>(header->value).value_or(-1);
+    }
+
+    /// Whether the file may grow by `count` bytes: a length announced beyond the bound fails at the first byte.
+    bool fits(std::size_t count) const {
+        const std::int64_t announced = announcedLength();
+        return announced <= most && loaded + static_cast<std::int64_t>(count) <= (announced < 0 ? most : announced);
+    }
+
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* user) {
         auto& self = *static_cast<Transfer*>(user);
+        if (self.progress) {
+            if (!self.file || !self.fits(count)) return 0;
+            self.loaded += static_cast<std::int64_t>(count);
+            return std::fwrite(bytes, 1, count, self.file);
+        }
         self.loaded += static_cast<std::int64_t>(count);
-        if (self.progress) return self.file ? std::fwrite(bytes, 1, count, self.file) : 0;
         self.body.append(bytes, count);
         return self.body.size() <= kMaxBodyInMemory ? count : 0;
     }
@@ -81,10 +101,12 @@ Connection Http::post(const std::string& url, const FormFields& fields, Done don
     return start(std::move(transfer), url, std::move(done));
 }
 
-Connection Http::download(const std::string& url, const std::string& path, Progress progress, Done done) {
+Connection Http::download(const std::string& url, const std::string& path, Progress progress, Done done,
+                          std::int64_t most) {
     auto transfer = std::make_shared<Transfer>();
     transfer->progress = progress ? std::move(progress) : [](std::int64_t, std::int64_t) {};
     transfer->path = path;
+    transfer->most = most;
     if (!path.empty()) transfer->file = std::fopen(transfer->draftPath().c_str(), "wb");
     return start(std::move(transfer), url, std::move(done));
 }
@@ -104,11 +126,17 @@ Connection Http::start(std::shared_ptr<Transfer> transfer, const std::string& ur
     curl_multi_add_handle(multi_, easy);
     ++started_;
     armTimeout(*transfer);
+    transfer->rateCheck = timers_.every(kRateWindow, [this, &transfer = *transfer] { checkRate(transfer); });
     return transfers_.emplace_back(std::move(transfer))->done.bind(std::move(done));
 }
 
 void Http::armTimeout(Transfer& transfer) {
     transfer.timeout = timers_.after(kTimeout, [this, &transfer] { finish(transfer, false); });
+}
+
+void Http::checkRate(Transfer& transfer) {
+    const std::int64_t arrived = transfer.loaded - std::exchange(transfer.loadedBeforeWindow, transfer.loaded);
+    if (arrived < kLeastBytesPerWindow) finish(transfer, false);
 }
 
 bool Http::poll() {

@@ -1,5 +1,6 @@
 #include "platform/tcp.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -8,14 +9,46 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 
+#include "platform/numbers.h"
+
 namespace talvero {
 namespace {
 
 using asio::ip::tcp;
 
 constexpr Millis kConnectTimeout = 15s;
+constexpr std::size_t kMostNameLength = 253, kMostLabelLength = 63;
+
+bool isLetterOrDigit(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+}
+
+bool isLabel(std::string_view label) {
+    return !label.empty() && label.size() <= kMostLabelLength && isLetterOrDigit(label.front()) &&
+           isLetterOrDigit(label.back()) &&
+           std::ranges::all_of(label, [](char letter) { return isLetterOrDigit(letter) || letter == '-'; });
+}
+
+bool isHostName(std::string_view name) {
+    if (name.ends_with('.')) name.remove_suffix(1);
+    if (name.size() > kMostNameLength) return false;
+    const std::vector<std::string_view> labels = split(name, ".");
+    // An all-numeric last label makes a shorthand address such as "0" or "127.1", not a name.
+    const bool numeric = std::ranges::all_of(labels.back(), [](char letter) { return letter >= '0' && letter <= '9'; });
+    return !numeric && std::ranges::all_of(labels, isLabel);
+}
 
 }  // namespace
+
+bool isHostOrAddress(const std::string& host) {
+    // The address parser stops at a NUL byte, and would read "127.0.0.1\0junk" as an address.
+    if (host.find('\0') != std::string::npos) return false;
+    std::error_code notAnAddress;
+    const auto address = asio::ip::make_address(host, notAnAddress);
+    // Connecting to the unspecified address reaches this machine.
+    if (!notAnAddress) return !address.is_unspecified();
+    return isHostName(host);
+}
 
 /// Outlives its `TcpSocket` for as long as an operation is pending.
 struct TcpSocket::Link : std::enable_shared_from_this<Link> {
@@ -125,10 +158,10 @@ Network::~Network() = default;
 
 std::unique_ptr<TcpSocket> Network::connect(const std::string& host, int port, TcpSocket::Events events) {
     const auto link = std::make_shared<TcpSocket::Link>(context_->io, std::move(events));
-    const bool validPort = port > 0 && port <= UINT16_MAX;
-    link->timeout = timers_.after(validPort ? kConnectTimeout : 0ms,
+    const bool possible = port > 0 && port <= UINT16_MAX && isHostOrAddress(host);
+    link->timeout = timers_.after(possible ? kConnectTimeout : 0ms,
                                   [pending = link.get()] { pending->shared_from_this()->end(pending->events.failed); });
-    if (validPort) link->connect(host, port);
+    if (possible) link->connect(host, port);
     return std::unique_ptr<TcpSocket>(new TcpSocket(link));
 }
 

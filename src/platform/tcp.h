@@ -37,11 +37,16 @@ private:
     std::shared_ptr<Link> link_;
 };
 
+/// A host name (dotted labels of letters, digits and hyphens) or the IP address of one host. The resolver would take
+/// much else, an empty text above all, for this machine.
+bool isHostOrAddress(const std::string& host);
+
 class Network {
 public:
     explicit Network(Timers& timers);
     ~Network();
 
+    /// A host that `isHostOrAddress` refuses, or a port out of range, fails at once, with nothing sent.
     std::unique_ptr<TcpSocket> connect(const std::string& host, int port, TcpSocket::Events events);
     /// Never blocks. True when something happened.
     bool poll();

@@ -8,6 +8,7 @@
 #include "game/login/login_view.h"
 #include "platform/log.h"
 #include "support/journey.h"
+#include "support/peer.h"
 
 namespace talvero {
 namespace {
@@ -177,6 +178,24 @@ TEST_F(Login, AFailedManifestOrConnectionCanBeTriedAgain) {
 
     server().faults() = {};
     logIn();
+}
+
+TEST_F(Login, AServerWithoutAUsableAddressIsNeverReached) {
+    Peer phone;
+    phone.listen();
+    launch();
+    for (const char* ip : {"", R"("ip":null,)", R"("ip":"",)", R"("ip":"\u0000",)", R"("ip":"\u0000127.0.0.1",)",
+                           R"("ip":0,)", R"("ip":"   ",)", R"("ip":"青岚谷",)"}) {
+        fault(Service::Account).body =
+            fmt::format(R"({{"cmdType":"userLogin","code":0,"userID":"10001","sign":"sandbox","platfrom":"7",)"
+                        R"("list":[{{"id":1,{}"port":{},"name":"1区 青岚谷","client":"{}/update/"}}]}})",
+                        ip, phone.port, server().baseUrl());
+        driver().relaunch();
+        enterServer();
+        waitForText("连接服务器失败，请重试");
+        EXPECT_FALSE(phone.reached()) << ip;
+        phone.hangUp();
+    }
 }
 
 TEST_F(Login, TheChoiceIsFixedOnEntering) {

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "support/bare_stage.h"
 #include "support/peer.h"
 
@@ -62,6 +64,39 @@ TEST_F(Wire, TcpReportsARefusalOrABadPortOnceAndNothingAfterRelease) {
     EXPECT_EQ(log, "<failed><failed>");
 }
 
+TEST(Hosts, AreNamesOrAddressesOfOneHost) {
+    using namespace std::string_literals;
+    const std::string longest =
+        std::string(63, 'a') + "." + std::string(63, 'b') + "." + std::string(63, 'c') + "." + std::string(61, 'd');
+    for (const std::string& host : {"127.0.0.1"s, "::1"s, "2001:db8::7"s, "game-1.example.com"s, "localhost"s,
+                                    "s1.example."s, "1e100.net"s, longest}) {
+        EXPECT_TRUE(isHostOrAddress(host)) << host;
+    }
+    for (const std::string& host : {""s,
+                                    " "s,
+                                    "."s,
+                                    "\0"s,
+                                    "127.0.0.1\0junk"s,
+                                    " 127.0.0.1"s,
+                                    "127.0.0.1:9001"s,
+                                    "[::1]"s,
+                                    "0"s,
+                                    "127.1"s,
+                                    "2130706433"s,
+                                    "0.0.0.0"s,
+                                    "::"s,
+                                    "a b"s,
+                                    "-a.example"s,
+                                    "a-.example"s,
+                                    "a..example"s,
+                                    "a_b.example"s,
+                                    "例子.example"s,
+                                    std::string(64, 'a'),
+                                    longest + "d"}) {
+        EXPECT_FALSE(isHostOrAddress(host)) << testing::PrintToString(host);
+    }
+}
+
 TEST_F(Wire, HttpPostsAnEncodedForm) {
     peer.listen();
     const Connection transfer = machine.http.post(peer.url(), {{"name", "岚 &="}, {"n", "1"}}, keep());
@@ -105,6 +140,67 @@ TEST_F(Wire, ADownloadCutShortLeavesNoFile) {
     EXPECT_FALSE(response->ok());
     EXPECT_THAT(progress, testing::Pair(4, 10));
     EXPECT_TRUE(std::filesystem::is_empty(path.parent_path()));
+}
+
+TEST_F(Wire, ADownloadStopsAtItsLengthOrItsBound) {
+    constexpr std::int64_t kBound = 256 << 10;
+    const std::string piece(16 << 10, 'p'), chunk = fmt::format("{:x}\r\n{}\r\n", piece.size(), piece);
+    const std::filesystem::path path = machine.files.publicPath("update.apk");
+    struct Case {
+        std::string head, body;
+        std::int64_t most;
+    };
+    for (const auto& [head, body, most] : {
+             Case{"HTTP/1.1 200 OK\r\n\r\n", piece, kBound},
+             Case{"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nTransfer-Encoding: chunked\r\n\r\n", chunk, 1000},
+             Case{fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", 4 * kBound), piece, 0},
+         }) {
+        SCOPED_TRACE(head);
+        Peer endless;
+        endless.listen();
+        std::int64_t written = 0;
+        const Connection transfer = machine.http.download(
+            endless.url(), path, [&](auto loaded, auto) { written = loaded; }, keep(), kBound);
+        pollUntil([&] { return endless.heard().ends_with("\r\n\r\n"); });
+        endless.say(head);
+        // It streams for as long as the client reads, and ends only well past every bound.
+        for (std::int64_t sent = 0; !response && sent < 8 * kBound; sent += std::ssize(body)) {
+            std::size_t out = 0;
+            pollUntil(
+                [&] { return (out += endless.say(std::string_view(body).substr(out))) == body.size() || response; });
+        }
+        endless.say("0\r\n\r\n");
+        endless.hangUp();
+        pollUntil([&] { return response.has_value(); });
+        EXPECT_FALSE(response->ok());
+        EXPECT_LE(written, most);
+        EXPECT_TRUE(std::filesystem::is_empty(path.parent_path()));
+    }
+}
+
+TEST_F(Wire, ATrickleEndsWhileASlowLinkGetsThrough) {
+    constexpr int kRounds = 24;
+    constexpr Millis kPause = 10s;
+    const std::filesystem::path path = machine.files.publicPath("update.apk");
+    // 600 bytes a minute, which ends, and 2 KiB a second, about twice the slowest rate that is allowed.
+    for (const auto& [piece, getsThrough] : {std::pair(std::size_t{100}, false), {std::size_t{20 << 10}, true}}) {
+        Peer slow;
+        slow.listen();
+        std::int64_t written = 0;
+        const Connection transfer = machine.http.download(
+            slow.url(), path, [&](auto loaded, auto) { written = loaded; }, keep());
+        pollUntil([&] { return slow.heard().ends_with("\r\n\r\n"); });
+        slow.say(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", piece * kRounds));
+        for (int round = 1; round <= kRounds && !response; ++round) {
+            slow.say(std::string(piece, 'p'));
+            pollUntil([&] { return written == static_cast<std::int64_t>(piece) * round || response; });
+            wait(kPause);
+        }
+        pollUntil([&] { return response.has_value(); });
+        EXPECT_EQ(response->ok(), getsThrough) << piece;
+        EXPECT_EQ(std::filesystem::exists(path), getsThrough);
+        std::filesystem::remove(path);
+    }
 }
 
 }  // namespace

@@ -40,7 +40,16 @@ public:
             heard_.append(bytes, count);
         return heard_;
     }
-    void say(std::string_view bytes) const { send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Whether a client has connected since the last hang-up.
+    bool reached() {
+        heard();
+        return client_ >= 0;
+    }
+    /// How many of the bytes went out: fewer while the client is not reading.
+    std::size_t say(std::string_view bytes) const {
+        const ssize_t sent = send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        return sent > 0 ? static_cast<std::size_t>(sent) : 0;
+    }
     void hangUp() {
         if (client_ >= 0) close(std::exchange(client_, -1));
     }
