@@ -23,10 +23,11 @@ bool isLetterOrDigit(char letter) {
     return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
 }
 
+/// Underscores are no part of a host name, but some private names have them and resolve, so they pass.
 bool isLabel(std::string_view label) {
+    const auto inner = [](char letter) { return isLetterOrDigit(letter) || letter == '-' || letter == '_'; };
     return !label.empty() && label.size() <= kMostLabelLength && isLetterOrDigit(label.front()) &&
-           isLetterOrDigit(label.back()) &&
-           std::ranges::all_of(label, [](char letter) { return isLetterOrDigit(letter) || letter == '-'; });
+           isLetterOrDigit(label.back()) && std::ranges::all_of(label, inner);
 }
 
 bool isHostName(std::string_view name) {

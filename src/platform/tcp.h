@@ -37,8 +37,8 @@ private:
     std::shared_ptr<Link> link_;
 };
 
-/// A host name (dotted labels of letters, digits and hyphens) or the IP address of one host. The resolver would take
-/// much else, an empty text above all, for this machine.
+/// A host name (dotted labels of letters, digits, hyphens and underscores) or the IP address of one host. The resolver
+/// would take much else, an empty text above all, for this machine.
 bool isHostOrAddress(const std::string& host);
 
 class Network {

@@ -69,7 +69,7 @@ TEST(Hosts, AreNamesOrAddressesOfOneHost) {
     const std::string longest =
         std::string(63, 'a') + "." + std::string(63, 'b') + "." + std::string(63, 'c') + "." + std::string(61, 'd');
     for (const std::string& host : {"127.0.0.1"s, "::1"s, "2001:db8::7"s, "game-1.example.com"s, "localhost"s,
-                                    "s1.example."s, "1e100.net"s, longest}) {
+                                    "s1.example."s, "1e100.net"s, "game_1.internal"s, longest}) {
         EXPECT_TRUE(isHostOrAddress(host)) << host;
     }
     for (const std::string& host : {""s,
@@ -89,7 +89,6 @@ TEST(Hosts, AreNamesOrAddressesOfOneHost) {
                                     "-a.example"s,
                                     "a-.example"s,
                                     "a..example"s,
-                                    "a_b.example"s,
                                     "例子.example"s,
                                     std::string(64, 'a'),
                                     longest + "d"}) {
