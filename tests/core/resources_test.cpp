@@ -111,6 +111,9 @@ TEST_F(Resources, AClipNeverShowsItsLastFrameAndMayReleaseItself) {
 TEST_F(Resources, TablesAndStoredTexts) {
     EXPECT_THAT(parseMapObject("a\tb\r\n1\t2\r\n3\r\n"),
                 ElementsAre(TextTableRow{{"a", "1"}, {"b", "2"}}, TextTableRow{{"a", "3"}}, TextTableRow{{"a", ""}}));
+    EXPECT_THAT(parseSizes("path\tw\th\r\na\t10\t20\r\nb\tx\t5\r\nc\t0\t5\r\nd\t9000\t1\r\ne\t3\r\n"),
+                ElementsAre(std::pair("a", Size(10, 20))))
+        << "a row without a size, or with one that no picture can have, is left out";
     LoadManager::writeText("岚1", "txt/a.cok");
     EXPECT_EQ(machine.files.readPrivate("txt/a.cok"), std::string("\0\4岚1", 6));
     EXPECT_EQ(LoadManager::readText("txt/a.cok"), "岚1");
