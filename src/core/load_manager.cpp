@@ -89,7 +89,18 @@ LoadFile LoadManager::read(const std::string& url) {
         return std::move(*file);
     }
     warn("IO错误：   " + url);
-    return standInFor(url, builtInSize(url));
+    return standIn(url);
+}
+
+LoadFile LoadManager::standIn(const std::string& url) {
+    const std::string family = standInPath(url);
+    auto painted = standIns_.find(family);
+    if (painted == standIns_.end()) {
+        bool ignored = false;
+        painted = standIns_.emplace(family, family == url ? std::nullopt : fromEitherPack(family, ignored)).first;
+    }
+    const std::optional<Size> size = builtInSize(url);
+    return painted->second ? fitted(url, *painted->second, size) : standInFor(url, size ? size : builtInSize(family));
 }
 
 std::optional<Size> LoadManager::builtInSize(const std::string& url) {

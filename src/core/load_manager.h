@@ -32,7 +32,8 @@ public:
     void disposeByPrefix(std::string_view prefix);
     bool isCached(const std::string& url) const { return cache_.contains(url); }
 
-    /// Bypasses the cache. From the chosen pack, else from the built one, else a stand-in; the last two with a warning.
+    /// Bypasses the cache. From the chosen pack, else from the built one, else the stand-in of the path's family; the
+    /// last two with a warning.
     LoadFile read(const std::string& url);
 
     // One text with its 16-bit length, in the private storage. A missing or damaged file reads as "".
@@ -54,6 +55,8 @@ private:
 
     const LoadFile& fetch(const std::string& url);
     void makeRoomFor(std::size_t bytes);
+    /// The family's painted stand-in, or the last resort, at the size that the built pack's own file has.
+    LoadFile standIn(const std::string& url);
     std::optional<Size> builtInSize(const std::string& url);
 
     std::deque<Request> queue_;
@@ -61,6 +64,8 @@ private:
     std::uint64_t uses_ = 0;
     /// Read when first needed.
     std::optional<std::map<std::string, Size>> sizes_;
+    /// By the path of the family's stand-in; nothing when no pack has it.
+    std::map<std::string, std::optional<LoadFile>> standIns_;
 };
 
 }  // namespace talvero

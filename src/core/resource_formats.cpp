@@ -124,6 +124,29 @@ std::optional<LoadFile> parseResource(const std::string& url, const FileReader& 
     return withFrames(url, std::move(frames));
 }
 
+std::string standInPath(std::string_view url) {
+    return std::string(url.substr(0, url.rfind('/') + 1)) + "standin." + std::string(getFileType(url));
+}
+
+LoadFile fitted(const std::string& url, LoadFile standIn, std::optional<Size> size) {
+    standIn.url = url;
+    if (!size || *size == standIn.picture.size() || isAnimation(getFileType(url))) return standIn;
+    const auto shift = [&](const Picture& picture, bool standing) {
+        const double spare = size->h - picture.height();
+        return Point((size->w - picture.width()) / 2, standing ? spare : spare / 2);
+    };
+    const auto framed = [&](const Picture& picture, Point by) {
+        return picture.part({-by.x, -by.y, size->w, size->h});
+    };
+    if (!standIn.frames) return {url, framed(standIn.picture, shift(standIn.picture, false))};
+    GBitmapDataSet frames = *standIn.frames;
+    for (GBitmapData& frame : frames.bitmapdataSet) {
+        const Point by = shift(frame.bitmapdata, true);
+        frame = {framed(frame.bitmapdata, by), frame.offset - by, frame.offsetClip + by};
+    }
+    return withFrames(url, std::move(frames));
+}
+
 LoadFile standInFor(const std::string& url, std::optional<Size> known) {
     const std::string_view type = getFileType(url);
     if (type == "txt") return {url};

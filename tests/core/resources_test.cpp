@@ -56,12 +56,29 @@ TEST_F(Resources, AMissingFileIsAStandInThatPlaysThrough) {
     int plays = 0;
     ui().animation(effectUrl(9999)).playOnceFunc = [&] { ++plays; };
     const GBitmap& backdrop = ui().picture(mapUrl(9999));
+    const GBitmap& button = ui().picture(iconUrl("9999.png"));  // a family without a stand-in of its own
     const GBitmap& nameless = ui().picture("");
-    wait(250ms);
+    wait(500ms);
     EXPECT_EQ(plays, 1);
     EXPECT_EQ(backdrop.localBounds().size(), kSurface);
+    EXPECT_EQ(button.localBounds().size(), Size(236, 54));
     EXPECT_NE(nameless.picture(), backdrop.picture());
-    EXPECT_EQ(std::exchange(warnings, {}).size(), 3u);
+    EXPECT_EQ(std::exchange(warnings, {}).size(), 4u);
+}
+
+TEST_F(Resources, AStandInTakesTheSizeAndTheFootingOfWhatItReplaces) {
+    const LoadFile sheet =
+        fitted("role/c7.bpng", container("role/standin.bpng", {4, 4}, {{"sheet", "2,4,1,4,1,1"}}), Size(8, 6));
+    const GBitmapData& frame = sheet.frames->bitmapdataSet.front();
+    EXPECT_EQ(frame.bitmapdata.size(), Size(8, 6));
+    EXPECT_EQ(std::pair(frame.offset, frame.offsetClip), std::pair(Point(-4, -6), Point(3, 3)))
+        << "it stands on the same point, and its portrait moves with it";
+
+    const LoadFile icon = fitted("icon/7.jpg", container("icon/standin.jpg", {4, 4}, {}), Size(8, 6));
+    EXPECT_EQ(icon.url, "icon/7.jpg");
+    EXPECT_THAT(std::vector({icon.picture.pixels().at(1, 1), icon.picture.pixels().at(2, 1)}),
+                ElementsAre(0u, 0xFF000000u))
+        << "in the middle";
 }
 
 TEST_F(Resources, SheetsAndClipsAreCutByTheirTexts) {
