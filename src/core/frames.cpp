@@ -1,9 +1,7 @@
 #include "core/frames.h"
 
 #include "core/game_config.h"
-#include "core/resource_formats.h"
-#include "platform/log.h"
-#include "platform/platform.h"
+#include "core/load_manager.h"
 
 namespace talvero {
 
@@ -15,12 +13,8 @@ Picture Frames::getQualityFrame(int index) {
 
 Picture Frames::embedded(const std::string& name) {
     Picture& picture = getInstance().pictures_[name];
-    if (picture) return picture;
-    const std::string file = name + ".png";
-    std::optional<LoadFile> read =
-        parseResource(file, [path = platform().files.embeddedPath(file)] { return readFile(path); });
-    if (!read) warn("IO错误：   embedded/" + file);
-    return picture = read ? read->picture : standInFor(file).picture;
+    if (!picture) picture = LoadManager::getInstance().read("embedded/" + name + ".png").picture;
+    return picture;
 }
 
 }  // namespace talvero

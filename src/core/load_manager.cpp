@@ -9,6 +9,10 @@ namespace {
 /// In bytes of decoded pictures: enough for the screens that a player goes back and forth between.
 constexpr std::size_t kCacheBudget = 16 << 20;
 
+/// Written by the art tool: the size of each of its pictures, which a stand-in takes on. A few kilobytes.
+constexpr std::string_view kSizeIndex = "txt/sizes.txt";
+constexpr std::uintmax_t kMostIndexBytes = 1 << 20;
+
 std::size_t decodedBytes(const LoadFile& file) {
     const auto bytes = [](const Picture& picture) {
         return static_cast<std::size_t>(4 * picture.width() * picture.height());
@@ -17,6 +21,20 @@ std::size_t decodedBytes(const LoadFile& file) {
     std::size_t total = 0;
     for (const GBitmapData& frame : file.frames->bitmapdataSet) total += bytes(frame.bitmapdata);
     return total;
+}
+
+std::optional<LoadFile> fromPack(const std::string& url, bool builtIn) {
+    return parseResource(url, [url, builtIn] {
+        const Files& files = platform().files;
+        return builtIn ? files.readBuiltIn(url) : files.readPackaged(url);
+    });
+}
+
+/// From the chosen pack, else from the built one. A file that is damaged counts as missing.
+std::optional<LoadFile> fromEitherPack(const std::string& url, bool& fellBack) {
+    std::optional<LoadFile> chosen = fromPack(url, false);
+    fellBack = !chosen && platform().files.otherPack();
+    return fellBack ? fromPack(url, true) : chosen;
 }
 
 }  // namespace
@@ -56,14 +74,43 @@ bool LoadManager::drain(Millis budget) {
 const LoadFile& LoadManager::fetch(const std::string& url) {
     auto cached = cache_.find(url);
     if (cached == cache_.end()) {
-        std::optional<LoadFile> read = parseResource(url, [url] { return platform().files.readPackaged(url); });
-        if (!read) warn("IO错误：   " + url);
-        const LoadFile file = read ? std::move(*read) : standInFor(url);
+        const LoadFile file = read(url);
         makeRoomFor(decodedBytes(file));
         cached = cache_.emplace(url, Cached{file, decodedBytes(file)}).first;
     }
     cached->second.lastUse = ++uses_;
     return cached->second.file;
+}
+
+LoadFile LoadManager::read(const std::string& url) {
+    bool fellBack = false;
+    if (std::optional<LoadFile> file = fromEitherPack(url, fellBack)) {
+        if (fellBack) warn("IO错误：   " + url + kFromBuiltIn);
+        return std::move(*file);
+    }
+    warn("IO错误：   " + url);
+    return standIn(url);
+}
+
+LoadFile LoadManager::standIn(const std::string& url) {
+    const std::string family = standInPath(url);
+    auto painted = standIns_.find(family);
+    if (painted == standIns_.end()) {
+        bool ignored = false;
+        painted = standIns_.emplace(family, family == url ? std::nullopt : fromEitherPack(family, ignored)).first;
+    }
+    const std::optional<Size> size = builtInSize(url);
+    return painted->second ? fitted(url, *painted->second, size) : standInFor(url, size ? size : builtInSize(family));
+}
+
+std::optional<Size> LoadManager::builtInSize(const std::string& url) {
+    if (!sizes_) {
+        const std::optional<std::string> index = platform().files.readBuiltIn(kSizeIndex, kMostIndexBytes);
+        if (!index) warn("IO错误：   " + std::string(kSizeIndex));
+        sizes_ = parseSizes(index.value_or(""));
+    }
+    const auto found = sizes_->find(url);
+    return found != sizes_->end() ? std::optional(found->second) : std::nullopt;
 }
 
 void LoadManager::makeRoomFor(std::size_t bytes) {

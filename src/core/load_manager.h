@@ -8,6 +8,9 @@
 
 namespace talvero {
 
+/// Ends the warning about a file that the chosen pack lacks or cannot give, when the built one can.
+inline constexpr const char* kFromBuiltIn = ", taken from the built pack";
+
 using LoadHandler = std::function<void(const LoadFile&)>;
 using GroupHandler = std::function<void(const std::vector<LoadFile>&)>;
 
@@ -29,6 +32,10 @@ public:
     void disposeByPrefix(std::string_view prefix);
     bool isCached(const std::string& url) const { return cache_.contains(url); }
 
+    /// Bypasses the cache. From the chosen pack, else from the built one, else the stand-in of the path's family; the
+    /// last two with a warning.
+    LoadFile read(const std::string& url);
+
     // One text with its 16-bit length, in the private storage. A missing or damaged file reads as "".
     static void writeText(std::string_view text, std::string_view path);
     static std::string readText(std::string_view path);
@@ -48,10 +55,17 @@ private:
 
     const LoadFile& fetch(const std::string& url);
     void makeRoomFor(std::size_t bytes);
+    /// The family's painted stand-in, or the last resort, at the size that the built pack's own file has.
+    LoadFile standIn(const std::string& url);
+    std::optional<Size> builtInSize(const std::string& url);
 
     std::deque<Request> queue_;
     std::map<std::string, Cached> cache_;
     std::uint64_t uses_ = 0;
+    /// Read when first needed.
+    std::optional<std::map<std::string, Size>> sizes_;
+    /// By the path of the family's stand-in; nothing when no pack has it.
+    std::map<std::string, std::optional<LoadFile>> standIns_;
 };
 
 }  // namespace talvero

@@ -124,15 +124,52 @@ std::optional<LoadFile> parseResource(const std::string& url, const FileReader& 
     return withFrames(url, std::move(frames));
 }
 
-LoadFile standInFor(const std::string& url) {
+std::string standInPath(std::string_view url) {
+    return std::string(url.substr(0, url.rfind('/') + 1)) + "standin." + std::string(getFileType(url));
+}
+
+LoadFile fitted(const std::string& url, LoadFile standIn, std::optional<Size> size) {
+    standIn.url = url;
+    if (!size || *size == standIn.picture.size() || isAnimation(getFileType(url))) return standIn;
+    const auto shift = [&](const Picture& picture, bool standing) {
+        const double spare = size->h - picture.height();
+        return Point((size->w - picture.width()) / 2, standing ? spare : spare / 2);
+    };
+    const auto framed = [&](const Picture& picture, Point by) {
+        return picture.part({-by.x, -by.y, size->w, size->h});
+    };
+    if (!standIn.frames) return {url, framed(standIn.picture, shift(standIn.picture, false))};
+    GBitmapDataSet frames = *standIn.frames;
+    for (GBitmapData& frame : frames.bitmapdataSet) {
+        const Point by = shift(frame.bitmapdata, true);
+        frame = {framed(frame.bitmapdata, by), frame.offset - by, frame.offsetClip + by};
+    }
+    return withFrames(url, std::move(frames));
+}
+
+LoadFile standInFor(const std::string& url, std::optional<Size> known) {
     const std::string_view type = getFileType(url);
     if (type == "txt") return {url};
-    const Size size = usualSize(url);
+    const Size size = known.value_or(usualSize(url));
     const std::uint32_t parchment = type == "jpg" ? 0xFFD9C49A : 0x60D9C49A;
     const Picture blank(size, [=] { return Pixels(static_cast<int>(size.w), static_cast<int>(size.h), parchment); });
     if (type != "bpng" && !isAnimation(type)) return {url, blank};
     constexpr int kStandInFrames = 8;
     return withFrames(url, {{{blank, {-size.w / 2, -size.h}}}, {1}, isAnimation(type) ? kStandInFrames : 1});
+}
+
+std::map<std::string, Size> parseSizes(std::string_view text) {
+    std::map<std::string, Size> sizes;
+    for (const TextTableRow& row : parseMapObject(text)) {
+        const auto side = [&](const std::string& key) {
+            const auto found = row.find(key);
+            const std::optional<int> value = found == row.end() ? std::nullopt : parseNumber(found->second);
+            return value > 0 && value <= kMaxPictureSide ? value : std::nullopt;
+        };
+        const auto path = row.find("path");
+        if (path != row.end() && side("w") && side("h")) sizes.emplace(path->second, Size(*side("w"), *side("h")));
+    }
+    return sizes;
 }
 
 std::vector<TextTableRow> parseMapObject(std::string_view text) {

@@ -64,7 +64,10 @@ void SoundManager::setBackGroundAndEffect(bool on) {
 void SoundManager::play(Audio::Voice voice, int id, double volume) {
     const std::string path = fmt::format("sound/{}.mp3", id);
     if (requested_.insert(id).second) {
-        if (const auto mp3 = platform().files.readPackaged(path)) {
+        const Files& files = platform().files;
+        std::optional<std::string> mp3 = files.readPackaged(path);
+        if (!mp3 && files.otherPack() && (mp3 = files.readBuiltIn(path))) warn("IO错误：   " + path + kFromBuiltIn);
+        if (mp3) {
             platform().audio->load(path, *mp3);
         } else {
             warn("IO错误：   " + path);

@@ -26,6 +26,12 @@ fs::path inside(const fs::path& folder, std::string_view relative) {
     return folder / path;
 }
 
+std::optional<std::string> readRegular(const fs::path& file, std::uintmax_t most = UINTMAX_MAX) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > most || error) return std::nullopt;
+    return readFile(file);
+}
+
 bool makeFolderOf(const fs::path& file) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
@@ -43,15 +49,17 @@ std::optional<std::string> readFile(const std::string& path) {
     return content;
 }
 
-Files::Files(const std::string& resources, const std::string& dataDir)
-    : builtIn_(takeSdlText(SDL_GetBasePath()) + "../resources"),
+Files::Files(const std::string& resources, const std::string& dataDir, const std::string& builtIn)
+    : builtIn_(builtIn.empty() ? takeSdlText(SDL_GetBasePath()) + "../resources" : builtIn),
       resources_(resources.empty() ? builtIn_ : resources),
       dataDir_(dataDir.empty() ? takeSdlText(SDL_GetPrefPath("", "talvero")) : dataDir) {}
 
 std::optional<std::string> Files::readPackaged(std::string_view path) const {
-    const fs::path file = inside(resources_, path);
-    std::error_code error;
-    return fs::is_regular_file(file, error) ? readFile(file) : std::nullopt;
+    return readRegular(inside(resources_, path));
+}
+
+std::optional<std::string> Files::readBuiltIn(std::string_view path, std::uintmax_t most) const {
+    return readRegular(inside(builtIn_, path), most);
 }
 
 std::string Files::embeddedPath(std::string_view name) const {
@@ -68,9 +76,7 @@ std::vector<std::string> Files::embeddedPaths(std::string_view name) const {
 }
 
 std::optional<std::string> Files::readPrivate(std::string_view path) const {
-    const fs::path file = inside(dataDir_, path);
-    std::error_code error;
-    return fs::is_regular_file(file, error) ? readFile(file) : std::nullopt;
+    return readRegular(inside(dataDir_, path));
 }
 
 bool Files::writePrivate(std::string_view path, std::string_view content) const {

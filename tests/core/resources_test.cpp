@@ -56,12 +56,29 @@ TEST_F(Resources, AMissingFileIsAStandInThatPlaysThrough) {
     int plays = 0;
     ui().animation(effectUrl(9999)).playOnceFunc = [&] { ++plays; };
     const GBitmap& backdrop = ui().picture(mapUrl(9999));
+    const GBitmap& button = ui().picture(iconUrl("9999.png"));  // a family without a stand-in of its own
     const GBitmap& nameless = ui().picture("");
-    wait(250ms);
+    wait(500ms);
     EXPECT_EQ(plays, 1);
     EXPECT_EQ(backdrop.localBounds().size(), kSurface);
+    EXPECT_EQ(button.localBounds().size(), Size(236, 54));
     EXPECT_NE(nameless.picture(), backdrop.picture());
-    EXPECT_EQ(std::exchange(warnings, {}).size(), 3u);
+    EXPECT_EQ(std::exchange(warnings, {}).size(), 4u);
+}
+
+TEST_F(Resources, AStandInTakesTheSizeAndTheFootingOfWhatItReplaces) {
+    const LoadFile sheet =
+        fitted("role/c7.bpng", container("role/standin.bpng", {4, 4}, {{"sheet", "2,4,1,4,1,1"}}), Size(8, 6));
+    const GBitmapData& frame = sheet.frames->bitmapdataSet.front();
+    EXPECT_EQ(frame.bitmapdata.size(), Size(8, 6));
+    EXPECT_EQ(std::pair(frame.offset, frame.offsetClip), std::pair(Point(-4, -6), Point(3, 3)))
+        << "it stands on the same point, and its portrait moves with it";
+
+    const LoadFile icon = fitted("icon/7.jpg", container("icon/standin.jpg", {4, 4}, {}), Size(8, 6));
+    EXPECT_EQ(icon.url, "icon/7.jpg");
+    EXPECT_THAT(std::vector({icon.picture.pixels().at(1, 1), icon.picture.pixels().at(2, 1)}),
+                ElementsAre(0u, 0xFF000000u))
+        << "in the middle";
 }
 
 TEST_F(Resources, SheetsAndClipsAreCutByTheirTexts) {
@@ -111,6 +128,9 @@ TEST_F(Resources, AClipNeverShowsItsLastFrameAndMayReleaseItself) {
 TEST_F(Resources, TablesAndStoredTexts) {
     EXPECT_THAT(parseMapObject("a\tb\r\n1\t2\r\n3\r\n"),
                 ElementsAre(TextTableRow{{"a", "1"}, {"b", "2"}}, TextTableRow{{"a", "3"}}, TextTableRow{{"a", ""}}));
+    EXPECT_THAT(parseSizes("path\tw\th\r\na\t10\t20\r\nb\tx\t5\r\nc\t0\t5\r\nd\t9000\t1\r\ne\t3\r\n"),
+                ElementsAre(std::pair("a", Size(10, 20))))
+        << "a row without a size, or with one that no picture can have, is left out";
     LoadManager::writeText("岚1", "txt/a.cok");
     EXPECT_EQ(machine.files.readPrivate("txt/a.cok"), std::string("\0\4岚1", 6));
     EXPECT_EQ(LoadManager::readText("txt/a.cok"), "岚1");

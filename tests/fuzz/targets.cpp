@@ -1,5 +1,6 @@
 #include "fuzz/targets.h"
 
+#include <filesystem>
 #include <random>
 
 #include "core/util.h"
@@ -64,6 +65,18 @@ FuzzTargets::FuzzTargets() {
         if (button.picture == iconUrl("19.png")) driver.tap(button.area.centre());
     }
     login_ = driver.sandbox()->sentFrames();
+
+    // What a pack lacks comes from the built one, so that one is replaced too.
+    fontOnly_ = std::filesystem::temp_directory_path() / "talvero-fuzz-XXXXXX";
+    if (!mkdtemp(fontOnly_.data())) return;
+    std::filesystem::create_directory(fontOnly_ + "/embedded");
+    std::filesystem::copy_file(platform().files.embeddedPath("ShaoER.ttf"), fontOnly_ + "/embedded/ShaoER.ttf");
+}
+
+FuzzTargets::~FuzzTargets() {
+    driver_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(fontOnly_, ignored);
 }
 
 Driver& FuzzTargets::freshClient() {
@@ -72,7 +85,8 @@ Driver& FuzzTargets::freshClient() {
         driver_->takeWarnings();
     } else {
         driver_.reset();
-        driver_ = std::make_unique<Driver>(Settings{.resources = "/nonexistent", .size = Size{64, 96}});
+        driver_ = std::make_unique<Driver>(Settings{.resources = "/nonexistent", .size = Size{64, 96}},
+                                           sandbox::Options{}, fontOnly_);
     }
     return *driver_;
 }

@@ -11,6 +11,7 @@ namespace talvero {
 class FuzzTargets {
 public:
     FuzzTargets();
+    ~FuzzTargets();
 
     /// Feeds a stream of server frames to a client that has just logged in, and ticks it. The two bytes of a frame that
     /// the client ignores say which feature is opened before it, and how a monkey taps after it. Then the same bytes
@@ -24,6 +25,8 @@ private:
 
     /// What the sandbox sends a veteran between the login message and the home screen.
     std::vector<Bytes> login_;
+    /// A pack that holds nothing but the font.
+    std::string fontOnly_;
     std::unique_ptr<Driver> driver_;
 };
 

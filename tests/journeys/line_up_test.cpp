@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/load_manager.h"
 #include "game/common/routes.h"
 #include "game/creatures/team_picker.h"
 #include "game/creatures/team_view.h"
@@ -125,6 +126,26 @@ TEST_F(LineUpJourney, AnotherPlayersLineUp) {
     EXPECT_FALSE(sees(rival.name) || seesPicture(antique));
     tapButton("33.png");
     EXPECT_EQ(screen(), "HomeView");
+}
+
+TEST_F(LineUpJourney, WhatNoPackHasStandsInPaintedAndAtItsFamilysSize) {
+    owner().creature(kFox)->image = 9999;
+    server().world().buildingPictures[5] = 99;
+    const auto expectPaintedStandIn = [](const std::string& url, const std::string& standIn, Size size) {
+        Picture shown, painted;
+        const Connection answered =
+            LoadManager::getInstance().addLoadFile(url, [&](const LoadFile& file) { shown = file.picture; });
+        ASSERT_TRUE(shown) << url << " has not been asked for";
+        painted = parseResource(standIn, [=] { return platform().files.readBuiltIn(standIn); }).value().picture;
+        EXPECT_EQ(shown.size(), size) << url;
+        EXPECT_TRUE(shown.pixels().data == painted.pixels().data) << url;
+    };
+    logIn();
+    expectPaintedStandIn("ui/game/mbtn/b99.bpng", "ui/game/mbtn/standin.bpng", {150, 170});
+    tapButton("73.png");
+    expectPaintedStandIn("role/c9999.bpng", "role/standin.bpng", {240, 250});
+    EXPECT_THAT(driver().takeWarnings(),
+                testing::UnorderedElementsAre("IO错误：   ui/game/mbtn/b99.bpng", "IO错误：   role/c9999.bpng"));
 }
 
 }  // namespace

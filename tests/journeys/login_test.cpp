@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -58,6 +59,33 @@ protected:
         waitForScreen("CreateRoleUIView");
         waitOutIntro();
     }
+
+    /// Each text and button of the server list and of the home screen, with its place and size.
+    std::vector<std::string> layoutsOnTheWayHome() {
+        std::vector<std::string> lines;
+        const auto survey = [&] {
+            for (const SeenText& text : Survey::take().texts) {
+                lines.push_back(
+                    fmt::format("{} at {},{} {}x{}", text.text, text.area.x, text.area.y, text.area.w, text.area.h));
+            }
+            for (const SeenButton& button : Survey::take().buttons) {
+                lines.push_back(fmt::format("button {} {} at {},{} {}x{}", button.picture, button.label, button.area.x,
+                                            button.area.y, button.area.w, button.area.h));
+            }
+        };
+        waitForScreen("SelectServerUIView");
+        survey();
+        logIn();
+        survey();
+        return lines;
+    }
+};
+
+/// A folder of its own, which goes with it.
+struct TemporaryFolder {
+    ~TemporaryFolder() { std::filesystem::remove_all(path); }
+    std::string path = std::filesystem::temp_directory_path() / "talvero-pack-XXXXXX";
+    const bool made = mkdtemp(path.data()) != nullptr;
 };
 
 TEST_F(Login, FromLaunchToHomeAndTheServerIsRemembered) {
@@ -98,6 +126,25 @@ TEST_F(Login, FromLaunchToHomeAndTheServerIsRemembered) {
     driver().relaunch();
     waitForScreen("SelectServerUIView");
     EXPECT_TRUE(sees("1区 青岚谷")) << "a damaged file is no saved server";
+}
+
+TEST_F(Login, APackWhosePicturesAreCutShortMovesNothing) {
+    launch();
+    const std::vector<std::string> intact = layoutsOnTheWayHome();
+
+    const TemporaryFolder pack;
+    for (const auto& [path, size] : parseSizes(platform().files.readBuiltIn("txt/sizes.txt").value_or(""))) {
+        const std::string bytes = platform().files.readBuiltIn(path).value_or("");
+        const std::filesystem::path copy = std::filesystem::path(pack.path) / path;
+        std::filesystem::create_directories(copy.parent_path());
+        std::ofstream(copy, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    ASSERT_TRUE(pack.made);
+    launch({.veteran = true}, {.resources = pack.path});
+    EXPECT_EQ(layoutsOnTheWayHome(), intact);
+    const std::vector<std::string> warnings = driver().takeWarnings();
+    EXPECT_THAT(warnings, testing::Contains("IO错误：   embedded/ColorBlock.png, taken from the built pack"));
+    EXPECT_THAT(warnings, testing::Each(testing::EndsWith(kFromBuiltIn)));
 }
 
 TEST_F(Login, TheButtonStartsOverAfterEveryKindOfRefusal) {

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -58,6 +59,20 @@ bool renderAll(const Pack& pack, const std::filesystem::path& folder, std::strin
     return complete;
 }
 
+/// The client gives a picture that it cannot read the size of ours, so that nothing around it moves. An animation
+/// has no size that a layout depends on.
+bool writeSizes(const Pack& pack, const std::filesystem::path& file) {
+    std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be written
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream out(file, std::ios::binary);
+    out << "path\tw\th";
+    for (const Picture& picture : pack.pictures()) {
+        if (!picture.path.ends_with(".bswf"))
+            out << "\r\n" << picture.path << '\t' << picture.size.w << '\t' << picture.size.h;
+    }
+    return out.flush().good();
+}
+
 }  // namespace
 }  // namespace talvero::art
 
@@ -69,5 +84,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     Pack pack;
-    return gather(pack) && renderAll(pack, argv[1], only ? argv[3] : "") ? 0 : 1;
+    return gather(pack) && renderAll(pack, argv[1], only ? argv[3] : "") &&
+                   writeSizes(pack, std::filesystem::path(argv[1]) / "txt/sizes.txt")
+               ? 0
+               : 1;
 }

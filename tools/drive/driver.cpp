@@ -29,7 +29,7 @@ std::string makeTemporaryFolder() {
 
 }  // namespace
 
-Driver::Driver(Settings settings, const sandbox::Options& sandboxOptions)
+Driver::Driver(Settings settings, const sandbox::Options& sandboxOptions, const std::string& builtInPack)
     : warningListener_(onWarning([this](const std::string& text) { warnings_.push_back(text); })),
       settings_(std::move(settings)),
       renderer_(settings_.size.value_or(kSurface)) {
@@ -42,7 +42,7 @@ Driver::Driver(Settings settings, const sandbox::Options& sandboxOptions)
         if (settings_.probeUrl.empty()) settings_.probeUrl = sandbox_->baseUrl() + "/";
         if (settings_.chatGroup.empty()) settings_.chatGroup = "000000";
     }
-    platform_ = std::make_unique<Platform>(Files(settings_.resources, settings_.dataDir), device_,
+    platform_ = std::make_unique<Platform>(Files(settings_.resources, settings_.dataDir, builtInPack), device_,
                                            std::make_unique<SilentAudio>());
     relaunch();
 }

@@ -14,7 +14,9 @@ namespace talvero {
 class Driver {
 public:
     /// Without an account host it starts a sandbox; without a data folder it uses one that goes when it does.
-    explicit Driver(Settings settings, const sandbox::Options& sandboxOptions = {});
+    /// `builtInPack` takes the place of the pack that came with the program.
+    explicit Driver(Settings settings, const sandbox::Options& sandboxOptions = {},
+                    const std::string& builtInPack = "");
     ~Driver();
 
     void wait(Millis duration);

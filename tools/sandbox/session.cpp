@@ -81,9 +81,10 @@ void Session::logIn() {
 
 void Session::sendHome() {
     Writer out = playerBaseRecord(world);
+    static_assert(std::size(kBuildings) == std::tuple_size_v<decltype(world.buildingPictures)>);
     out.i8(std::ssize(kBuildings));
     for (int index = 0; const Spot spot : kBuildings) {
-        out.i16(index + 1).i16(index).i16(spot.x).i16(spot.y);
+        out.i16(index + 1).i16(world.buildingPictures[index]).i16(spot.x).i16(spot.y);
         ++index;
     }
     for (const int silver : kComposeSilver) out.i32(silver);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -74,6 +75,8 @@ public:
     Player player;
     /// A dozen, the strongest first.
     std::vector<Player> others;
+    /// The picture of each home building: tower, summoning, activities, shop, ladder and mail.
+    std::array<int, 6> buildingPictures{0, 1, 2, 3, 4, 5};
 
 private:
     Creature& addMainCreature(Player& owner);

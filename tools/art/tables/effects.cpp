@@ -141,6 +141,7 @@ void effectsTable(Pack& pack) {
     // Devouring: the food's essence on its way, and its arrival. Both are anchored at their middle.
     add(18, {.cell = {130, 130}, .anchor = {65, 65}}, effect(Motion::kVortex, kGloom));
     add(25, {.cell = {260, 260}, .anchor = {130, 130}, .cells = 10}, effect(Motion::kBurst, kGold));
+    pack.clip("effect/standin.bswf", kOnFigure, effect(Motion::kBurst, kGold));
 }
 
 }  // namespace talvero::art

@@ -138,6 +138,7 @@ void homeTable(Pack& pack) {
     addBuilding(3, {150, 170}, hall("商城", "💰", kOrange));
     addBuilding(4, {150, 170}, hall("天梯", "🏆", kAzure));
     addBuilding(5, {150, 170}, hall("邮件", "✉️", kJade));
+    pack.sheet("ui/game/mbtn/standin.bpng", {150, 170}, {75, 170}, hall("", "？", kBronze));
 
     const Painter board = [](Canvas& c) { c.fill(c.box(), kCream.mixed(kPaper, 0.4)); };
     pack.add(icon("6.jpg"), {48, 40}, pressable(layers({board, arrow(Direction::kRight)})));

@@ -113,6 +113,8 @@ void itemsTable(Pack& pack) {
     addAll(kProps);
     addAll(kAntiques);
     addAll(kBooks);
+    pack.add("icon/standin.jpg", {100, 100},
+             layers({itemTile("", kBronze), [](Canvas& c) { c.text("？", c.centre(), gilt(62)); }}));
 }
 
 }  // namespace talvero::art

@@ -89,6 +89,7 @@ void towerTable(Pack& pack) {
         const content::Item& stone = *content::findItem(code);
         pack.add(fmt::format("icon/{}.png", stone.image), {36, 36}, symbol(std::string(stone.emoji)));
     }
+    pack.add("icon/standin.png", {36, 36}, emblem("？", kBronze));
 
     pack.add(icon("65.png"), {190, 148},
              layers({plate(kInk.alpha(0.85)), at({8, 8, 174, 34}, heading("增益", kGold))}));
