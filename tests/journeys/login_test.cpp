@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 
 #include <fmt/format.h>
 
@@ -9,6 +8,7 @@
 #include "game/login/login_view.h"
 #include "platform/log.h"
 #include "support/journey.h"
+#include "support/pack_copy.h"
 #include "support/peer.h"
 
 namespace talvero {
@@ -81,13 +81,6 @@ protected:
     }
 };
 
-/// A folder of its own, which goes with it.
-struct TemporaryFolder {
-    ~TemporaryFolder() { std::filesystem::remove_all(path); }
-    std::string path = std::filesystem::temp_directory_path() / "talvero-pack-XXXXXX";
-    const bool made = mkdtemp(path.data()) != nullptr;
-};
-
 TEST_F(Login, FromLaunchToHomeAndTheServerIsRemembered) {
     launch();
     waitForScreen("SelectServerUIView");
@@ -132,15 +125,10 @@ TEST_F(Login, APackWhosePicturesAreCutShortMovesNothing) {
     launch();
     const std::vector<std::string> intact = layoutsOnTheWayHome();
 
-    const TemporaryFolder pack;
-    for (const auto& [path, size] : parseSizes(platform().files.readBuiltIn("txt/sizes.txt").value_or(""))) {
-        const std::string bytes = platform().files.readBuiltIn(path).value_or("");
-        const std::filesystem::path copy = std::filesystem::path(pack.path) / path;
-        std::filesystem::create_directories(copy.parent_path());
-        std::ofstream(copy, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
-    }
-    ASSERT_TRUE(pack.made);
-    launch({.veteran = true}, {.resources = pack.path});
+    const PackCopy pack;
+    for (const auto& [path, size] : parseSizes(platform().files.readBuiltIn("txt/sizes.txt").value_or("")))
+        pack.cut(path, std::filesystem::file_size(PackCopy::builtPack() + "/" + path) / 2);
+    launch({.veteran = true}, {.resources = pack.folder});
     EXPECT_EQ(layoutsOnTheWayHome(), intact);
     const std::vector<std::string> warnings = driver().takeWarnings();
     EXPECT_THAT(warnings, testing::Contains("IO错误：   embedded/ColorBlock.png, taken from the built pack"));
