@@ -10,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/log.h"
+#include "platform/numbers.h"
 #include "platform/sdl.h"
 
 namespace talvero {
@@ -40,21 +41,16 @@ Glyph rasterise(TTF_Font* font, char32_t character) {
 /// A file cut short may still open, and then lack glyphs, so every table that it lists must lie inside it.
 bool isWhole(const std::string& file) {
     constexpr std::size_t kHeader = 12, kRecord = 16;
-    const auto number = [](std::string_view bytes) {
-        std::uint32_t value = 0;
-        for (const char byte : bytes) value = value << 8 | static_cast<std::uint8_t>(byte);
-        return value;
-    };
     std::ifstream in(file, std::ios::binary);
     std::string head(kHeader, '\0');
     if (!in.read(head.data(), kHeader)) return false;
     if (head.starts_with("ttcf")) return true;  // a collection, whose faces say for themselves where they lie
-    std::string records(number(head.substr(4, 2)) * kRecord, '\0');
+    std::string records(bigEndianAt(head, 4, 2) * kRecord, '\0');
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error || !in.read(records.data(), static_cast<std::streamsize>(records.size()))) return false;
     for (std::size_t at = 0; at < records.size(); at += kRecord) {
-        if (std::uintmax_t{number(records.substr(at + 8, 4))} + number(records.substr(at + 12, 4)) > size) return false;
+        if (std::uintmax_t{bigEndianAt(records, at + 8)} + bigEndianAt(records, at + 12) > size) return false;
     }
     return true;
 }

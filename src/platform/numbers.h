@@ -33,6 +33,14 @@ inline std::vector<std::string_view> split(std::string_view text, std::string_vi
     return pieces;
 }
 
+/// The unsigned number of `width` bytes at `at`, most significant first; bytes past the end count as missing.
+inline std::uint32_t bigEndianAt(std::string_view bytes, std::size_t at, std::size_t width = 4) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(std::min(at, bytes.size()), width))
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
 /// Narrows the result of arithmetic on server numbers without wrapping.
 constexpr int saturate(std::int64_t value) {
     return static_cast<int>(

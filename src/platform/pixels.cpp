@@ -4,18 +4,13 @@
 
 #include <SDL_image.h>
 
+#include "platform/numbers.h"
 #include "platform/sdl.h"
 
 namespace talvero {
 namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
-
-std::uint32_t bigEndianAt(std::string_view bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
-    return value;
-}
 
 /// Asked before decoding, so that a few hostile bytes cannot demand gigabytes.
 bool claimsHugeSize(std::string_view png) {
