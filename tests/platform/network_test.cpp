@@ -149,30 +149,30 @@ TEST_F(Wire, ADownloadStopsAtItsLengthOrItsBound) {
         std::string head, body;
         std::int64_t most;
     };
-    for (const auto& [head, body, most] : {
+    for (const Case& served : {
              Case{"HTTP/1.1 200 OK\r\n\r\n", piece, kBound},
              Case{"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nTransfer-Encoding: chunked\r\n\r\n", chunk, 1000},
              Case{fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", 4 * kBound), piece, 0},
          }) {
-        SCOPED_TRACE(head);
+        SCOPED_TRACE(served.head);
         Peer endless;
         endless.listen();
         std::int64_t written = 0;
         const Connection transfer = machine.http.download(
             endless.url(), path, [&](auto loaded, auto) { written = loaded; }, keep(), kBound);
         pollUntil([&] { return endless.heard().ends_with("\r\n\r\n"); });
-        endless.say(head);
+        endless.say(served.head);
         // It streams for as long as the client reads, and ends only well past every bound.
-        for (std::int64_t sent = 0; !response && sent < 8 * kBound; sent += std::ssize(body)) {
+        for (std::int64_t sent = 0; !response && sent < 8 * kBound; sent += std::ssize(served.body)) {
+            const std::string_view body = served.body;
             std::size_t out = 0;
-            pollUntil(
-                [&] { return (out += endless.say(std::string_view(body).substr(out))) == body.size() || response; });
+            pollUntil([&] { return (out += endless.say(body.substr(out))) == body.size() || response; });
         }
         endless.say("0\r\n\r\n");
         endless.hangUp();
         pollUntil([&] { return response.has_value(); });
         EXPECT_FALSE(response->ok());
-        EXPECT_LE(written, most);
+        EXPECT_LE(written, served.most);
         EXPECT_TRUE(std::filesystem::is_empty(path.parent_path()));
     }
 }
@@ -192,7 +192,8 @@ TEST_F(Wire, ATrickleEndsWhileASlowLinkGetsThrough) {
         slow.say(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", piece * kRounds));
         for (int round = 1; round <= kRounds && !response; ++round) {
             slow.say(std::string(piece, 'p'));
-            pollUntil([&] { return written == static_cast<std::int64_t>(piece) * round || response; });
+            const auto sent = static_cast<std::int64_t>(piece) * round;
+            pollUntil([&] { return written == sent || response; });
             wait(kPause);
         }
         pollUntil([&] { return response.has_value(); });
