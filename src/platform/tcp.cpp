@@ -9,6 +9,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 
+#include "platform/endpoints.h"
 #include "platform/numbers.h"
 
 namespace talvero {
@@ -30,13 +31,28 @@ bool isLabel(std::string_view label) {
            isLetterOrDigit(label.back()) && std::ranges::all_of(label, inner);
 }
 
+/// As the resolver reads a part of an address: in decimal, in octal after a leading zero, or in hex after "0x".
+bool isNumber(std::string_view label) {
+    const auto within = [](std::string_view digits, std::string_view allowed) {
+        return digits.find_first_not_of(allowed) == std::string_view::npos;
+    };
+    if (label.starts_with("0x") || label.starts_with("0X")) return within(label.substr(2), "0123456789abcdefABCDEF");
+    return within(label, "0123456789");
+}
+
 bool isHostName(std::string_view name) {
     if (name.ends_with('.')) name.remove_suffix(1);
     if (name.size() > kMostNameLength) return false;
     const std::vector<std::string_view> labels = split(name, ".");
-    // An all-numeric last label makes a shorthand address such as "0" or "127.1", not a name.
-    const bool numeric = std::ranges::all_of(labels.back(), [](char letter) { return letter >= '0' && letter <= '9'; });
-    return !numeric && std::ranges::all_of(labels, isLabel);
+    // A numeric last label makes an address in another form, such as "127.1", "0x7f000001" or "127.0.0.0x1".
+    return !isNumber(labels.back()) && std::ranges::all_of(labels, isLabel);
+}
+
+/// Also as an IPv4 address within IPv6, which reaches this machine as well.
+bool isUnspecified(const asio::ip::address& address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).is_unspecified();
+    return address.is_unspecified();
 }
 
 }  // namespace
@@ -46,9 +62,15 @@ bool isHostOrAddress(const std::string& host) {
     if (host.find('\0') != std::string::npos) return false;
     std::error_code notAnAddress;
     const auto address = asio::ip::make_address(host, notAnAddress);
-    // Connecting to the unspecified address reaches this machine.
-    if (!notAnAddress) return !address.is_unspecified();
+    if (!notAnAddress) return !isUnspecified(address);
     return isHostName(host);
+}
+
+std::vector<tcp::endpoint> connectable(const std::vector<tcp::endpoint>& found) {
+    std::vector<tcp::endpoint> usable;
+    std::ranges::copy_if(found, std::back_inserter(usable),
+                         [](const tcp::endpoint& endpoint) { return !isUnspecified(endpoint.address()); });
+    return usable;
 }
 
 /// Outlives its `TcpSocket` for as long as an operation is pending.
@@ -66,11 +88,12 @@ struct TcpSocket::Link : std::enable_shared_from_this<Link> {
                                [self = shared_from_this()](std::error_code error, const auto& found) {
                                    if (error) return self->end(self->events.failed);
                                    if (self->state == State::Connecting)
-                                       self->connectToAny(std::vector<tcp::endpoint>(found.begin(), found.end()));
+                                       self->connectToAny(connectable({found.begin(), found.end()}));
                                });
     }
 
     void connectToAny(const std::vector<tcp::endpoint>& endpoints) {
+        if (endpoints.empty()) return end(events.failed);
         asio::async_connect(socket, endpoints,
                             [self = shared_from_this()](std::error_code error, const tcp::endpoint&) {
                                 if (error || self->state != State::Connecting) return self->end(self->events.failed);

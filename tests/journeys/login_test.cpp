@@ -219,16 +219,26 @@ TEST_F(Login, AServerWithoutAUsableAddressIsNeverReached) {
     Peer phone;
     phone.listen();
     launch();
-    for (const char* ip : {"", R"("ip":null,)", R"("ip":"",)", R"("ip":"\u0000",)", R"("ip":"\u0000127.0.0.1",)",
-                           R"("ip":0,)", R"("ip":"   ",)", R"("ip":"青岚谷",)"}) {
+    const auto listServerAt = [&](std::string_view ip) {
         fault(Service::Account).body =
             fmt::format(R"({{"cmdType":"userLogin","code":0,"userID":"10001","sign":"sandbox","platfrom":"7",)"
                         R"("list":[{{"id":1,{}"port":{},"name":"1区 青岚谷","client":"{}/update/"}}]}})",
                         ip, phone.port, server().baseUrl());
         driver().relaunch();
         enterServer();
+    };
+    // The last three are this machine's address in other forms, which the system's resolver reads.
+    for (const char* ip :
+         {"", R"("ip":null,)", R"("ip":"",)", R"("ip":"\u0000",)", R"("ip":"\u0000127.0.0.1",)", R"("ip":0,)",
+          R"("ip":"   ",)", R"("ip":"青岚谷",)", R"("ip":"0x0",)", R"("ip":"0x7f000001",)", R"("ip":"127.0.0.0x1",)"}) {
+        listServerAt(ip);
         waitForText("连接服务器失败，请重试");
         EXPECT_FALSE(phone.reached()) << ip;
+        phone.hangUp();
+    }
+    for (const char* ip : {R"("ip":"127.0.0.1",)", R"("ip":"localhost",)"}) {
+        listServerAt(ip);
+        waitUntil([&] { return phone.reached(); });
         phone.hangUp();
     }
 }

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/endpoints.h"
 #include "support/bare_stage.h"
 #include "support/peer.h"
 
@@ -68,8 +69,9 @@ TEST(Hosts, AreNamesOrAddressesOfOneHost) {
     using namespace std::string_literals;
     const std::string longest =
         std::string(63, 'a') + "." + std::string(63, 'b') + "." + std::string(63, 'c') + "." + std::string(61, 'd');
-    for (const std::string& host : {"127.0.0.1"s, "::1"s, "2001:db8::7"s, "game-1.example.com"s, "localhost"s,
-                                    "s1.example."s, "1e100.net"s, "game_1.internal"s, longest}) {
+    for (const std::string& host :
+         {"127.0.0.1"s, "::1"s, "2001:db8::7"s, "game-1.example.com"s, "localhost"s, "s1.example."s, "1e100.net"s,
+          "game_1.internal"s, "0x7f.example"s, "s.0xgame"s, longest}) {
         EXPECT_TRUE(isHostOrAddress(host)) << host;
     }
     for (const std::string& host : {""s,
@@ -83,8 +85,15 @@ TEST(Hosts, AreNamesOrAddressesOfOneHost) {
                                     "0"s,
                                     "127.1"s,
                                     "2130706433"s,
+                                    "0x0"s,
+                                    "0x7f000001"s,
+                                    "127.0.0.0x1"s,
+                                    "0X7F.1"s,
+                                    "0177.0.0.01"s,
+                                    "10.0x"s,
                                     "0.0.0.0"s,
                                     "::"s,
+                                    "::ffff:0.0.0.0"s,
                                     "a b"s,
                                     "-a.example"s,
                                     "a-.example"s,
@@ -94,6 +103,15 @@ TEST(Hosts, AreNamesOrAddressesOfOneHost) {
                                     longest + "d"}) {
         EXPECT_FALSE(isHostOrAddress(host)) << testing::PrintToString(host);
     }
+}
+
+TEST(Hosts, ALookUpNeverLeadsToTheUnspecifiedAddress) {
+    using asio::ip::make_address;
+    using Endpoint = asio::ip::tcp::endpoint;
+    const auto at = [](const char* address) { return Endpoint(make_address(address), 9001); };
+    EXPECT_THAT(connectable({at("0.0.0.0"), at("127.0.0.1"), at("::"), at("::ffff:0.0.0.0"), at("2001:db8::7")}),
+                testing::ElementsAre(at("127.0.0.1"), at("2001:db8::7")));
+    EXPECT_THAT(connectable({at("0.0.0.0"), at("::")}), testing::IsEmpty());
 }
 
 TEST_F(Wire, HttpPostsAnEncodedForm) {
