@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/numbers.h"
 #include "platform/pixels.h"
+#include "platform/unicode.h"
 
 namespace talvero {
 namespace {
@@ -61,11 +62,14 @@ void declareFlags(CLI::App& app, Settings& settings, std::string& size) {
 }
 
 /// The reason may quote a flag or a line of the settings file, which must not steer the terminal or break the line.
+/// So control characters are shown escaped, the C1 ones too (some terminals obey U+009B as ESC [), and a broken
+/// sequence, which a terminal in another encoding might read as one of them, as U+FFFD.
 std::string printable(std::string_view text) {
     std::string shown;
-    for (const char byte : text) {
-        const auto code = static_cast<unsigned char>(byte);
-        shown += code < ' ' || code == 0x7F ? fmt::format("\\x{:02X}", code) : std::string(1, byte);
+    for (const char32_t character : toCharacters(text)) {
+        const bool control = character < ' ' || (character >= 0x7F && character <= 0x9F);
+        shown += control ? fmt::format("\\x{:02X}", static_cast<unsigned>(character))
+                         : toUtf8(std::u32string_view(&character, 1));
     }
     return shown;
 }

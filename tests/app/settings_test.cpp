@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/unicode.h"
+
 namespace talvero {
 namespace {
 
@@ -25,6 +27,8 @@ TEST(Settings, FlagsOverrideTheFile) {
 }
 
 TEST(Settings, ABadOneEndsWithOneLineThatNamesIt) {
+    const std::string badLine = testing::TempDir() + "talvero-bad-line.toml";
+    std::ofstream(badLine) << "probe-url = \"https://a.test/\"\nsize\u009B[2J = \"1x1\"\n";
     const std::pair<std::vector<const char*>, const char*> cases[] = {
         {{}, "--account-host"},
         {{"--account-host", "ftp://x"}, "--account-host"},
@@ -34,6 +38,10 @@ TEST(Settings, ABadOneEndsWithOneLineThatNamesIt) {
         {{"--veteran"}, "--veteran"},
         // Control bytes are shown escaped, so that a name cannot steer the terminal or add lines.
         {{"--config", "/no/\x1B[2J\nsuch"}, "/no/\\x1B[2J\\x0Asuch"},
+        {{"--config", "/no/\u009B2J\u0085such"}, "/no/\\x9B2J\\x85such"},
+        {{"--config", badLine.c_str()}, "size\\x9B[2J"},
+        // A broken sequence, which a terminal in another encoding may take for a control, is shown as U+FFFD.
+        {{"--config", "/no/\x9B[2Jsuch"}, "/no/\uFFFD[2Jsuch"},
     };
     for (const auto& [flags, named] : cases) {
         testing::internal::CaptureStderr();
@@ -42,8 +50,13 @@ TEST(Settings, ABadOneEndsWithOneLineThatNamesIt) {
         EXPECT_NE(std::get<int>(result), 0);
         EXPECT_THAT(said, testing::HasSubstr(named));
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        EXPECT_EQ(std::count_if(said.begin(), said.end() - 1, [](char byte) { return byte >= 0 && byte < ' '; }), 0);
+        const std::u32string characters = toCharacters(said);
+        EXPECT_EQ(std::count_if(characters.begin(), characters.end() - 1,
+                                [](char32_t code) { return code < ' ' || (code >= 0x7F && code <= 0x9F); }),
+                  0)
+            << said;
     }
+    std::remove(badLine.c_str());
 }
 
 TEST(Settings, AFileThatIsEndlessOrHugeIsRefusedUnread) {
