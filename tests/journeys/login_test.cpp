@@ -60,6 +60,12 @@ protected:
         waitOutIntro();
     }
 
+    /// Cuts each picture that the art tool painted to half its length.
+    void cutEveryPicture(const PackCopy& pack) {
+        for (const auto& [path, size] : parseSizes(platform().files.readBuiltIn("txt/sizes.txt").value_or("")))
+            pack.cut(path, std::filesystem::file_size(PackCopy::builtPack() + "/" + path) / 2);
+    }
+
     /// Each text and button of the server list and of the home screen, with its place and size.
     std::vector<std::string> layoutsOnTheWayHome() {
         std::vector<std::string> lines;
@@ -126,13 +132,24 @@ TEST_F(Login, APackWhosePicturesAreCutShortMovesNothing) {
     const std::vector<std::string> intact = layoutsOnTheWayHome();
 
     const PackCopy pack;
-    for (const auto& [path, size] : parseSizes(platform().files.readBuiltIn("txt/sizes.txt").value_or("")))
-        pack.cut(path, std::filesystem::file_size(PackCopy::builtPack() + "/" + path) / 2);
+    cutEveryPicture(pack);
     launch({.veteran = true}, {.resources = pack.folder});
     EXPECT_EQ(layoutsOnTheWayHome(), intact);
     const std::vector<std::string> warnings = driver().takeWarnings();
     EXPECT_THAT(warnings, testing::Contains("IO错误：   embedded/ColorBlock.png, taken from the built pack"));
     EXPECT_THAT(warnings, testing::Each(testing::EndsWith(kFromBuiltIn)));
+}
+
+TEST_F(Login, ADamagedInstallKeepsItsControlsInPlace) {
+    launch();
+    const std::vector<std::string> intact = layoutsOnTheWayHome();
+
+    // The program's own pack with every picture cut short, and no other pack to take them from.
+    const PackCopy install;
+    cutEveryPicture(install);
+    launch({.veteran = true}, {}, install.folder);
+    EXPECT_EQ(layoutsOnTheWayHome(), intact);
+    EXPECT_THAT(driver().takeWarnings(), testing::Contains("IO错误：   ui/game/icons/icon76.png"));
 }
 
 TEST_F(Login, TheButtonStartsOverAfterEveryKindOfRefusal) {

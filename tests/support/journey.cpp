@@ -49,9 +49,9 @@ void saveAsSeeds(const std::vector<Bytes>& frames, const std::string& folder) {
 
 }  // namespace
 
-void Journey::launch(const sandbox::Options& options, Settings settings) {
+void Journey::launch(const sandbox::Options& options, Settings settings, const std::string& builtInPack) {
     driver_.reset();
-    driver_ = std::make_unique<Driver>(std::move(settings), options);
+    driver_ = std::make_unique<Driver>(std::move(settings), options, builtInPack);
     keepClear();
 }
 

@@ -13,8 +13,9 @@ namespace talvero {
 /// driver fails it. At its end, every kind of reply that it saw arrives again, cut short at many lengths.
 class Journey : public testing::Test {
 protected:
-    /// Starts the client, without any time having passed.
-    void launch(const sandbox::Options& options = {.veteran = true}, Settings settings = {});
+    /// Starts the client, without any time having passed. `builtInPack` takes the place of the program's own pack.
+    void launch(const sandbox::Options& options = {.veteran = true}, Settings settings = {},
+                const std::string& builtInPack = "");
     /// From wherever the launch has got to, through the login to the home screen; as a veteran unless launched already.
     void logIn();
     /// The first half of `logIn`: up to the tap on the enter button.
