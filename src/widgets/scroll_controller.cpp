@@ -99,14 +99,21 @@ void ScrollController::update() {
     }
 }
 
+EndArrows::EndArrows(GSprite& holder, const Rect& span, double scale)
+    : previous_(holder.add<GBitmap>(Frames::getSwords()).anchoredAt({0, 0.5}, {span.x, span.centre().y})),
+      next_(holder.add<GBitmap>(Frames::getSwords()).anchoredAt({0, 0.5}, {span.right(), span.centre().y})) {
+    previous_.setScale(scale, scale);
+    next_.setScale(-scale, scale);
+    for (GBitmap* arrow : {&previous_, &next_}) arrow->setMouseEnabled(false);
+}
+
+void EndArrows::show(bool hidesBefore, bool hidesAfter) {
+    previous_.setVisible(hidesBefore);
+    next_.setVisible(hidesAfter);
+}
+
 ChangePageController::ChangePageController(const Rect& area, int pages)
-    : DragArea(area),
-      pages_(std::max(pages, 1)),
-      previous_(add<GBitmap>(Frames::getSwords()).anchoredAt({0, 0.5}, {10, area.h / 2})),
-      next_(add<GBitmap>(Frames::getSwords()).anchoredAt({0, 0.5}, {area.w - 10, area.h / 2})) {
-    next_.setScale(-1, 1);
-    previous_.setMouseEnabled(false);
-    next_.setMouseEnabled(false);
+    : DragArea(area), pages_(std::max(pages, 1)), arrows_(*this, {10, 0, area.w - 20, area.h}) {
     showArrows();
 }
 
@@ -141,8 +148,7 @@ void ChangePageController::update() {
 }
 
 void ChangePageController::showArrows() {
-    previous_.setVisible(page_ > 0);
-    next_.setVisible(page_ < pages_ - 1);
+    arrows_.show(page_ > 0, page_ < pages_ - 1);
 }
 
 }  // namespace talvero

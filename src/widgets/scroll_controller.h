@@ -63,6 +63,19 @@ private:
     double contentHeight_ = 0, yAtPress_ = 0, lastOffset_ = 0, step_ = 0, inertia_ = 0;
 };
 
+/// The arrows at the two ends of a row that hides more beyond them: one picture, mirrored at the right end, each shown
+/// while its end hides some. They take no taps.
+class EndArrows {
+public:
+    /// Into `holder`, each with its outer edge at an end of `span` and its middle at the span's.
+    EndArrows(GSprite& holder, const Rect& span, double scale = 1);
+    void show(bool hidesBefore, bool hidesAfter);
+
+private:
+    GBitmap& previous_;
+    GBitmap& next_;
+};
+
 /// Pages side by side, as wide as the area, swiped one at a time.
 class ChangePageController : public DragArea {
 public:
@@ -83,8 +96,7 @@ private:
     int pages_, page_ = 0, direction_ = 0;
     double offset_ = 0;
     std::optional<double> sampled_;
-    GBitmap& previous_;
-    GBitmap& next_;
+    EndArrows arrows_;
 };
 
 }  // namespace talvero

@@ -1,7 +1,5 @@
 #include "game/world/chapter_strip.h"
 
-#include "core/frames.h"
-
 namespace talvero {
 namespace {
 
@@ -10,7 +8,9 @@ constexpr double kMargin = 10, kPitch = 120, kTabWidth = 118, kHeight = 54;
 constexpr int kTabsInView = 4;
 // Four whole tabs and, at rest, not a pixel of their neighbours; it ends well clear of the activity button.
 constexpr Rect kView{kMargin - 1, 0, kPitch*(kTabsInView - 1) + kTabWidth + 2, kHeight};
-constexpr double kArrowScale = 0.45, kPreviousArrowX = 11, kNextArrowX = 499;
+// The arrows stand at the strip's ends, just short of the activity button.
+constexpr Rect kArrows{0, 0, 509, kHeight};
+constexpr double kArrowScale = 0.45;
 
 }  // namespace
 
@@ -55,13 +55,9 @@ private:
 
 ChapterStrip::ChapterStrip(const WorldMapRecord& maps, std::size_t shown,
                            const std::function<void(std::size_t)>& onSelect)
-    : row_(add<Row>(maps.worldMaps.size(), [this] { showArrows(); })),
-      previous_(add<GBitmap>(Frames::getSwords())),
-      next_(add<GBitmap>(Frames::getSwords())) {
+    : row_(add<Row>(maps.worldMaps.size(), [this] { arrows_.show(row_.hidesBefore(), row_.hidesAfter()); })),
+      arrows_(*this, kArrows, kArrowScale) {
     at(kOrigin);
-    for (GBitmap* arrow : {&previous_, &next_}) arrow->setMouseEnabled(false);
-    previous_.scaled(kArrowScale).centredAt({kPreviousArrowX, kHeight / 2});
-    next_.centredAt({kNextArrowX, kHeight / 2}).setScale(-kArrowScale, kArrowScale);
     for (std::size_t i = 0; i < maps.worldMaps.size(); ++i) {
         const std::string& name = maps.worldMaps[i].name;
         const bool isOpen = maps.isChapterOpen(i);
@@ -71,11 +67,6 @@ ChapterStrip::ChapterStrip(const WorldMapRecord& maps, std::size_t shown,
     }
     // Far enough to show the chapter that comes next.
     row_.reveal(shown + 1);
-}
-
-void ChapterStrip::showArrows() {
-    previous_.setVisible(row_.hidesBefore());
-    next_.setVisible(row_.hidesAfter());
 }
 
 }  // namespace talvero

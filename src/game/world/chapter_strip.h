@@ -13,11 +13,9 @@ public:
 
 private:
     class Row;
-    void showArrows();
 
     Row& row_;
-    GBitmap& previous_;
-    GBitmap& next_;
+    EndArrows arrows_;
 };
 
 }  // namespace talvero
