@@ -1,7 +1,6 @@
 #include <csignal>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "app/settings.h"
 #include "app/talvero.h"
@@ -35,9 +34,7 @@ int run(const Settings& settings) {
     if (!window.error().empty()) return fail(window.error());
     setVerbose(settings.verbose);
     const Platform machine(Files(settings.resources, settings.dataDir), window, openAudio());
-    if (!machine.fonts.loaded())
-        return fail(
-            fmt::format("cannot draw with the font {}", fmt::join(machine.files.embeddedPaths("ShaoER.ttf"), " or ")));
+    if (!machine.fonts.loaded()) return fail(machine.fonts.error());
     Talvero client(settings, window.renderer().size());
     runLoop(window, client);
     return 0;

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include <SDL_ttf.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "platform/log.h"
 #include "platform/numbers.h"
@@ -92,6 +94,7 @@ Fonts::Fonts(const std::vector<std::string>& files) : face_(std::make_unique<Fac
         if (loaded()) return;
         if (&file != &files.back()) warn("IO错误：   " + file);
     }
+    error_ = fmt::format("cannot draw with the font {}", fmt::join(files, " or "));
 }
 
 Fonts::~Fonts() {

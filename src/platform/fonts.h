@@ -17,6 +17,8 @@ public:
 
     /// False when none of the files could draw; nothing is drawn then.
     bool loaded() const;
+    /// Why nothing can be drawn, naming the files; empty when one of them could draw.
+    const std::string& error() const { return error_; }
     /// Independent of the window's resolution, so that a layout is the same on every device.
     double advance(char32_t character, double size);
     /// Paints a glyph whose baseline starts at (x, y).
@@ -25,6 +27,7 @@ public:
 private:
     struct Face;
     std::unique_ptr<Face> face_;
+    std::string error_;
 };
 
 }  // namespace talvero

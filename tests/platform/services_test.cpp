@@ -27,9 +27,12 @@ TEST(Fonts, ADamagedFaceGivesWayToTheNextWithAWarning) {
     // Cut early it cannot open; cut late it opens and then has no glyphs.
     for (const std::size_t bytes : {1'000, 15'000'000}) {
         pack.cut("embedded/ShaoER.ttf", bytes);
-        EXPECT_FALSE(Fonts({cut}).loaded()) << bytes;
+        const Fonts neither({cut});
+        EXPECT_FALSE(neither.loaded()) << bytes;
+        EXPECT_EQ(neither.error(), "cannot draw with the font " + cut);
         Fonts fonts({cut, built});
         EXPECT_TRUE(fonts.loaded());
+        EXPECT_EQ(fonts.error(), "");
         EXPECT_GT(fonts.advance(U'岚', 20), 0);
         EXPECT_THAT(std::exchange(warnings, {}), testing::ElementsAre(testing::HasSubstr(cut))) << bytes;
     }

@@ -2,7 +2,6 @@
 #include <iostream>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "app/settings.h"
 #include "drive/driver.h"
@@ -18,8 +17,7 @@ int main(int argc, char** argv) {
 
     Driver driver(line->settings, {.veteran = line->veteran});
     if (!platform().fonts.loaded()) {
-        fmt::print(stderr, "talvero-drive: cannot draw with the font {}\n",
-                   fmt::join(platform().files.embeddedPaths("ShaoER.ttf"), " or "));
+        fmt::print(stderr, "talvero-drive: {}\n", platform().fonts.error());
         return 1;
     }
     for (std::string command; std::getline(std::cin, command);) std::cout << runCommand(driver, command) << std::endl;
