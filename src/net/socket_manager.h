@@ -26,8 +26,6 @@ public:
     /// Adds a handler to the dispatch table. A family may have several, each with its own sub-commands.
     void addHandler(MessageHanlder& handler) { handlers_.push_back(&handler); }
     void dispatch(ServerFrame frame);
-    /// What the connection hands over, in pieces of any size: cut into frames and dispatched.
-    void receive(std::span<const std::uint8_t> bytes);
 
     /// Set by every close; the home data that answer the next login clear it.
     bool isReConnect = false;
@@ -36,6 +34,8 @@ public:
     Signal<> failed;
 
 private:
+    /// What the connection hands over, in pieces of any size: cut into frames and dispatched.
+    void receive(std::span<const std::uint8_t> bytes);
     void closed();
 
     std::string host_;

@@ -42,16 +42,20 @@ void dispatch(const Bytes& frame) {
         {frame[6] << 8 | frame[7], GBytesArray({frame.begin() + kHeaderBytes, frame.end()})});
 }
 
-/// As the server's byte stream, through the frame reader, in pieces as a network might cut and join it: mostly small
-/// ones that split a header, some that hold several frames.
+/// As the server's byte stream, over the client's own connection to the sandbox, in pieces as a network might cut and
+/// join it: mostly small ones that split a header, some that hold several frames.
 void receiveAsStream(Driver& driver, std::string_view stream) {
     constexpr int kMostPieces = 24;
+    SocketManager& socket = SocketManager::getInstance();
+    if (socket.state() != SocketManager::State::Connected) {
+        socket.initSocket("127.0.0.1", driver.sandbox()->gamePort());
+        driver.wait(0ms);
+    }
     std::minstd_rand cuts(static_cast<std::uint32_t>(std::hash<std::string_view>()(stream)));
     for (int piece = 1; piece <= kMostPieces && !stream.empty(); ++piece) {
         const std::size_t most = piece == kMostPieces ? stream.size() : 1 + cuts() % (cuts() % 4 ? 12 : 600);
-        const std::string_view bytes = stream.substr(0, most);
-        stream.remove_prefix(bytes.size());
-        SocketManager::getInstance().receive({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        driver.sandbox()->sendAsIs(stream.substr(0, most));
+        stream.remove_prefix(std::min(most, stream.size()));
         driver.wait(20ms);
     }
 }

@@ -15,7 +15,7 @@ public:
 
     /// Feeds a stream of server frames to a client that has just logged in, and ticks it. The two bytes of a frame that
     /// the client ignores say which feature is opened before it, and how a monkey taps after it. Then the same bytes
-    /// arrive once more as a raw stream, cut into pieces, through the client's own frame reader.
+    /// arrive once more as a raw stream, cut into pieces, over the client's own connection to the sandbox.
     void fuzzFrames(std::string_view input);
     /// Reads the input as markup, as each JSON reply, as the manifest, and as each kind of resource.
     void fuzzFormats(std::string_view input);

@@ -13,6 +13,8 @@ public:
     int port() const { return listener_.port(); }
     bool poll();
     void drop();
+    /// Goes out after the frames before it, as it is.
+    void sendAsIs(std::string_view bytes) { outbox_.append(bytes); }
 
     Traffic traffic() const { return traffic_; }
     const std::vector<Request>& requests() const { return requests_; }

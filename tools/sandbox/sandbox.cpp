@@ -34,6 +34,10 @@ bool Sandbox::poll(std::chrono::milliseconds now) {
     return servers_->game.poll() || served;
 }
 
+int Sandbox::gamePort() const {
+    return servers_->game.port();
+}
+
 Traffic Sandbox::traffic() const {
     return servers_->game.traffic();
 }
@@ -68,6 +72,10 @@ Faults& Sandbox::faults() {
 
 void Sandbox::dropConnection() {
     servers_->game.drop();
+}
+
+void Sandbox::sendAsIs(std::string_view bytes) {
+    servers_->game.sendAsIs(bytes);
 }
 
 }  // namespace talvero::sandbox

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sandbox/faults.h"
@@ -51,6 +52,8 @@ public:
     ~Sandbox();
 
     std::string baseUrl() const;
+    /// The one that the account service lists.
+    int gamePort() const;
     /// Never blocks. `now` is the caller's clock, from 0. True if anything happened.
     bool poll(std::chrono::milliseconds now);
 
@@ -67,6 +70,8 @@ public:
     Session& session();
     Faults& faults();
     void dropConnection();
+    /// To the newest game connection, after the frames before it, whether or not the bytes make frames.
+    void sendAsIs(std::string_view bytes);
 
 private:
     struct Servers;
