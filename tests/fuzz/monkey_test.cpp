@@ -4,6 +4,7 @@
 
 #include "platform/numbers.h"
 #include "support/journey.h"
+#include "widgets/screen.h"
 
 namespace talvero {
 namespace {
@@ -11,6 +12,20 @@ namespace {
 int fromEnvironment(const char* name, int otherwise) {
     const char* text = std::getenv(name);
     return parseNumber(text ? text : "").value_or(otherwise);
+}
+
+/// The screens that keep the bar's buttons hidden, however they were reached.
+bool hidesTheBar(const std::string& screen) {
+    static const std::set<std::string> hiding = {
+        "AttributeTip",       "AttributeView",    "BossTowerUIView",   "ChatView",           "ChongUIView",
+        "ExerciseTip",        "ExerciseUIView",   "FightAccountView",  "FragmentCompUIView", "FriendUIView",
+        "HightLadderUIView",  "HuanLingView",     "LoginRewardView",   "LotteryUIView",      "MailView",
+        "OldBookUIView",      "OtherTeamView",    "PackUIView",        "PeiYangView",        "PetUIView",
+        "PhagocytosisUIView", "QiShouPackView",   "ReplaceUIView",     "TeamView",           "TowerUIView",
+        "VipUIView",          "WebShopUIView",    "goPetUIView",       "shenQingUIView",     "sociatyDetailsUIView",
+        "sociatyTaskUIView",  "sociatyTopUIView", "sociatyTopUIView1", "sociatyUIView"};
+    const auto* shown = dynamic_cast<const Screen*>(navigator().getCurrentView());
+    return shown && shown->isBuilt() && hiding.contains(screen);
 }
 
 class MonkeyRun : public Journey, public testing::WithParamInterface<int> {};
@@ -29,6 +44,7 @@ TEST_P(MonkeyRun, NeverCrashesWarnsOrGetsStuck) {
         monkey.act();
         if (action % 10 == 0) driver().client().draw(driver().renderer());
         ASSERT_THAT(driver().takeWarnings(), testing::IsEmpty()) << "action " << action << " on " << screen();
+        ASSERT_FALSE(hidesTheBar(screen()) && seesPicture("29.png")) << "the bar's buttons over " << screen();
         if (action % kActionsBetweenReturns != 0) continue;
         ASSERT_TRUE(monkey.findWayHome()) << "after action " << action << ", " << sees("a way home").message();
     }

@@ -40,6 +40,7 @@ TEST_F(LineUpJourney, MovesWaitForTheScreensOwnWayOut) {
     EXPECT_THAT(lineUpsSent(), testing::ElementsAre(wire("00000000 00000002 00000000 00000000 00000001 00000000")));
     EXPECT_EQ(packStore().pet(kHero)->isInTeam, 4);
     EXPECT_TRUE(seesButton("73.png"));
+    EXPECT_TRUE(seesButton("55.png")) << "home shows its options button";
 }
 
 TEST_F(LineUpJourney, FillingReplacingAndRemovingAreSentAtOnce) {

@@ -115,6 +115,23 @@ TEST_F(TowerFloorJourney, AnyOtherDefeatLeadsToTheHub) {
     EXPECT_TRUE(sees("2 / 3"));
 }
 
+TEST_F(TowerFloorJourney, TheLineUpThatADefeatAdvisesLeadsBackToTheHubWithoutTheBar) {
+    enterFloor(2);
+    floor().layer = 90;
+    for (const std::string_view wayOut : {"30.png", "33.png"}) {
+        challenge(2);
+        skipFight();
+        tapButton("调整阵型");
+        ASSERT_EQ(screen(), "TeamView");
+        tapButton(wayOut);
+        ASSERT_EQ(screen(), "TowerUIView");
+        EXPECT_TRUE(seesButton("进入通天塔"));
+        for (const char* bar : {"29.png", "73.png", "53.png", "54.png", "74.png"})
+            EXPECT_FALSE(seesPicture(bar)) << bar << " after " << wayOut;
+        tapButton("进入通天塔");
+    }
+}
+
 TEST_F(TowerFloorJourney, AResultWithoutBoxOrBattleLetsThePlayerGoOn) {
     enterFloor();
     const std::size_t buttons = Survey::take().buttons.size();

@@ -36,6 +36,13 @@ void closeFeature() {
     if (!navigator().closeCurModel()) goHome();
 }
 
+bool backWithTopBar() {
+    const BaseView* current = navigator().getCurrentView();
+    if (!current || !current->preView) return false;
+    topBar().show();
+    return navigator().back();
+}
+
 void TitleUI::init() {
     if (isBuilt()) return;
     container_ = CorePool::getInstanceFromPool<Scope>();

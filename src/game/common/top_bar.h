@@ -78,5 +78,8 @@ void openFeature(const std::function<void(BaseView* wayBack)>& open);
 void markLastModel();
 /// Back to the last module, or home when none has been recorded.
 void closeFeature();
+/// Back to the current screen's way back, with the bar put up first so that the screen returned to decides which of
+/// its buttons show. False, with nothing changed, when there is no way back.
+bool backWithTopBar();
 
 }  // namespace talvero

@@ -171,7 +171,7 @@ void TeamView::getLastPos() {
 void TeamView::leave() {
     getLastPos();
     editing_ = false;
-    if (navigator().back()) topBar().show();
+    backWithTopBar();
 }
 
 void TeamView::openPicker(int slot) {

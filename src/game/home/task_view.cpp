@@ -4,13 +4,6 @@
 #include "game/home/task_handler.h"
 
 namespace talvero {
-namespace {
-
-void leave() {
-    if (navigator().back()) topBar().show();
-}
-
-}  // namespace
 
 void TaskView::entered() {
     TaskHandler::getInstance().sendOpen();
@@ -19,8 +12,8 @@ void TaskView::entered() {
 void TaskView::build(Scope& ui) {
     ui.panel("任务");
     ui.innerFrame({24, 333, 590, 605});
-    ui.backButton().onTap(leave);
-    closeBtn_ = ui.closeButton().at({20, 212}).onTap(leave);
+    ui.backButton().onTap(backWithTopBar);
+    closeBtn_ = ui.closeButton().at({20, 212}).onTap(backWithTopBar);
     ui.tabs("13.png", F8, "剧情任务,日常任务", curTabIndex, [this](int tab) {
           curTabIndex = tab;
           buildRows();

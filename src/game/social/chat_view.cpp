@@ -37,10 +37,7 @@ void ChatView::entered() {
 void ChatView::build(Scope& ui) {
     ui.panel("聊天");
     ui.innerFrame({24, 333, 590, 535});
-    ui.closeButton().onTap([] {
-        topBar().show();
-        navigator().back();
-    });
+    ui.closeButton().onTap(backWithTopBar);
     ui.tabs("18.png", F8, "全服,公会", curTabIndex, [this](int tab) {
           curTabIndex = static_cast<ChatChannel>(tab);
           showPage();
