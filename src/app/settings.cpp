@@ -27,6 +27,20 @@ std::string checkConfigFile(const std::string& path) {
     return !error && bytes <= kMaxConfigBytes ? "" : "must be a file of at most 1 MiB";
 }
 
+/// Some editors begin a UTF-8 file with a byte order mark, which would otherwise stick to the first key.
+class ConfigFile : public CLI::ConfigTOML {
+public:
+    std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
+        constexpr std::string_view kMark = "\xEF\xBB\xBF";
+        std::string start(kMark.size(), '\0');
+        if (!input.read(start.data(), static_cast<std::streamsize>(start.size())) || start != kMark) {
+            input.clear();
+            input.seekg(0);
+        }
+        return CLI::ConfigTOML::from_config(input);
+    }
+};
+
 std::optional<Size> parseSize(std::string_view text) {
     const std::vector<std::string_view> sides = split(text, "x");
     const int width = parseNumber(sides.front()).value_or(0), height = parseNumber(sides.back()).value_or(0);
@@ -57,19 +71,30 @@ void declareFlags(CLI::App& app, Settings& settings, std::string& size) {
         return parseSize(text) ? "" : "must be a width and a height, such as 480x720";
     });
     app.add_flag("--verbose", settings.verbose, "Show the debug print");
+    app.config_formatter(std::make_shared<ConfigFile>());
     app.set_config("--config", "", "A file of the same keys, as key = \"value\"")->check(checkConfigFile);
     app.allow_config_extras(CLI::config_extras_mode::error);
 }
 
+/// Those that reorder how a terminal shows the rest of the line.
+bool isBidirectionalControl(char32_t character) {
+    return character == 0x061C || character == 0x200E || character == 0x200F ||
+           (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+}
+
 /// The reason may quote a flag or a line of the settings file, which must not steer the terminal or break the line.
-/// So control characters are shown escaped, the C1 ones too (some terminals obey U+009B as ESC [), and a broken
-/// sequence, which a terminal in another encoding might read as one of them, as U+FFFD.
+/// So control characters are shown escaped, the C1 ones (some terminals obey U+009B as ESC [) and the bidirectional
+/// ones too, and a broken sequence, which a terminal in another encoding might read as a control, as U+FFFD.
 std::string printable(std::string_view text) {
     std::string shown;
     for (const char32_t character : toCharacters(text)) {
-        const bool control = character < ' ' || (character >= 0x7F && character <= 0x9F);
-        shown += control ? fmt::format("\\x{:02X}", static_cast<unsigned>(character))
-                         : toUtf8(std::u32string_view(&character, 1));
+        const auto code = static_cast<unsigned>(character);
+        if (character < ' ' || (character >= 0x7F && character <= 0x9F))
+            shown += fmt::format("\\x{:02X}", code);
+        else if (isBidirectionalControl(character))
+            shown += fmt::format("\\u{:04X}", code);
+        else
+            shown += toUtf8(std::u32string_view(&character, 1));
     }
     return shown;
 }

@@ -17,13 +17,19 @@ std::variant<CommandLine, int> parse(std::vector<const char*> flags) {
 
 TEST(Settings, FlagsOverrideTheFile) {
     const std::string file = testing::TempDir() + "talvero-settings-test.toml";
-    std::ofstream(file) << "probe-url = \"https://a.test/\"\naccount-host = \"https://b.test/\"\n"
-                           "bulletin-host=http://c.test\nsize = \"100x200\"\nchannel-game-id = 7\n";
-    const Settings settings = std::get<CommandLine>(parse({"--config", file.c_str(), "--size", "480x720"})).settings;
+    // Some editors begin the file with a byte order mark.
+    for (const std::string_view start : {"", "\xEF\xBB\xBF"}) {
+        std::ofstream(file) << start
+                            << "probe-url = \"https://a.test/\"\naccount-host = \"https://b.test/\"\n"
+                               "bulletin-host=http://c.test\nsize = \"100x200\"\nchannel-game-id = 7\n";
+        const auto result = parse({"--config", file.c_str(), "--size", "480x720"});
+        ASSERT_TRUE(std::holds_alternative<CommandLine>(result)) << start.size();
+        const Settings& settings = std::get<CommandLine>(result).settings;
+        EXPECT_EQ(std::tie(settings.probeUrl, settings.accountHost, settings.bulletinHost, settings.channel.gameId),
+                  std::tuple("https://a.test/", "https://b.test", "http://c.test", 7));
+        EXPECT_EQ(settings.size, Size(480, 720));
+    }
     std::remove(file.c_str());
-    EXPECT_EQ(std::tie(settings.probeUrl, settings.accountHost, settings.bulletinHost, settings.channel.gameId),
-              std::tuple("https://a.test/", "https://b.test", "http://c.test", 7));
-    EXPECT_EQ(settings.size, Size(480, 720));
 }
 
 TEST(Settings, ABadOneEndsWithOneLineThatNamesIt) {
@@ -42,6 +48,12 @@ TEST(Settings, ABadOneEndsWithOneLineThatNamesIt) {
         {{"--config", badLine.c_str()}, "size\\x9B[2J"},
         // A broken sequence, which a terminal in another encoding may take for a control, is shown as U+FFFD.
         {{"--config", "/no/\x9B[2Jsuch"}, "/no/\uFFFD[2Jsuch"},
+        // So are the controls that would reorder the rest of the line.
+        {{"--config", "/no/\u202Ehcus\u2066\u061C\u200F"}, "/no/\\u202Ehcus\\u2066\\u061C\\u200F"},
+    };
+    const auto steers = [](char32_t code) {
+        return code < ' ' || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x200E || code == 0x200F ||
+               (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
     };
     for (const auto& [flags, named] : cases) {
         testing::internal::CaptureStderr();
@@ -49,12 +61,9 @@ TEST(Settings, ABadOneEndsWithOneLineThatNamesIt) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(std::get<int>(result), 0);
         EXPECT_THAT(said, testing::HasSubstr(named));
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        const std::u32string characters = toCharacters(said);
-        EXPECT_EQ(std::count_if(characters.begin(), characters.end() - 1,
-                                [](char32_t code) { return code < ' ' || (code >= 0x7F && code <= 0x9F); }),
-                  0)
-            << said;
+        // The line's own end is the only control in it.
+        EXPECT_TRUE(said.ends_with('\n')) << said;
+        EXPECT_EQ(std::ranges::count_if(toCharacters(said), steers), 1) << said;
     }
     std::remove(badLine.c_str());
 }
