@@ -7,7 +7,7 @@
 namespace talvero {
 
 /// Of the endpoints that a look-up answered, those that may be connected to, in the same order. The unspecified
-/// address, which blocking resolvers give for a name they refuse, reaches this machine, and is never among them.
+/// address, which resolvers that block a name give for it, reaches this machine, and is never among them.
 std::vector<asio::ip::tcp::endpoint> connectable(const std::vector<asio::ip::tcp::endpoint>& found);
 
 }  // namespace talvero

@@ -31,7 +31,9 @@ bool isLabel(std::string_view label) {
            isLetterOrDigit(label.back()) && std::ranges::all_of(label, inner);
 }
 
-/// As the resolver reads a part of an address: in decimal, in octal after a leading zero, or in hex after "0x".
+/// Whether a last label makes the name an address in another form: all decimal digits (octal after a leading zero),
+/// or "0x" or "0X" and hex digits. "0x" with no digits counts too: the resolver refuses a name that ends so, and
+/// the client refuses it before.
 bool isNumber(std::string_view label) {
     const auto within = [](std::string_view digits, std::string_view allowed) {
         return digits.find_first_not_of(allowed) == std::string_view::npos;
@@ -58,8 +60,9 @@ bool isUnspecified(const asio::ip::address& address) {
 }  // namespace
 
 bool isHostOrAddress(const std::string& host) {
-    // The address parser stops at a NUL byte, and would read "127.0.0.1\0junk" as an address.
-    if (host.find('\0') != std::string::npos) return false;
+    // The address parser stops at a NUL byte, and would read "127.0.0.1\0junk" as an address. After a "%" it reads
+    // the zone of an IPv6 address, one of this machine's interfaces, which no server list can mean.
+    if (host.find_first_of(std::string_view("\0%", 2)) != std::string::npos) return false;
     std::error_code notAnAddress;
     const auto address = asio::ip::make_address(host, notAnAddress);
     if (!notAnAddress) return !isUnspecified(address);
@@ -92,8 +95,8 @@ struct TcpSocket::Link : std::enable_shared_from_this<Link> {
                                });
     }
 
+    /// An empty list fails as any refusal does.
     void connectToAny(const std::vector<tcp::endpoint>& endpoints) {
-        if (endpoints.empty()) return end(events.failed);
         asio::async_connect(socket, endpoints,
                             [self = shared_from_this()](std::error_code error, const tcp::endpoint&) {
                                 if (error || self->state != State::Connecting) return self->end(self->events.failed);

@@ -244,10 +244,10 @@ TEST_F(Login, AServerWithoutAUsableAddressIsNeverReached) {
         driver().relaunch();
         enterServer();
     };
-    // The last three are this machine's address in other forms, which the system's resolver reads.
-    for (const char* ip :
-         {"", R"("ip":null,)", R"("ip":"",)", R"("ip":"\u0000",)", R"("ip":"\u0000127.0.0.1",)", R"("ip":0,)",
-          R"("ip":"   ",)", R"("ip":"青岚谷",)", R"("ip":"0x0",)", R"("ip":"0x7f000001",)", R"("ip":"127.0.0.0x1",)"}) {
+    // The last four are this machine's address in other forms, which the system's resolver or address parser reads.
+    for (const char* ip : {"", R"("ip":null,)", R"("ip":"",)", R"("ip":"\u0000",)", R"("ip":"\u0000127.0.0.1",)",
+                           R"("ip":0,)", R"("ip":"   ",)", R"("ip":"青岚谷",)", R"("ip":"0x0",)",
+                           R"("ip":"0x7f000001",)", R"("ip":"127.0.0.0x1",)", R"("ip":"::ffff:127.0.0.1%x",)"}) {
         listServerAt(ip);
         waitForText("连接服务器失败，请重试");
         EXPECT_FALSE(phone.reached()) << ip;
