@@ -131,25 +131,29 @@ TEST_F(Login, APackWhosePicturesAreCutShortMovesNothing) {
     launch();
     const std::vector<std::string> intact = layoutsOnTheWayHome();
 
-    const PackCopy pack;
-    cutEveryPicture(pack);
-    launch({.veteran = true}, {.resources = pack.folder});
-    EXPECT_EQ(layoutsOnTheWayHome(), intact);
-    const std::vector<std::string> warnings = driver().takeWarnings();
-    EXPECT_THAT(warnings, testing::Contains("IO错误：   embedded/ColorBlock.png, taken from the built pack"));
-    EXPECT_THAT(warnings, testing::Each(testing::EndsWith(kFromBuiltIn)));
-}
-
-TEST_F(Login, ADamagedInstallKeepsItsControlsInPlace) {
-    launch();
-    const std::vector<std::string> intact = layoutsOnTheWayHome();
-
-    // The program's own pack with every picture cut short, and no other pack to take them from.
-    const PackCopy install;
-    cutEveryPicture(install);
-    launch({.veteran = true}, {}, install.folder);
-    EXPECT_EQ(layoutsOnTheWayHome(), intact);
-    EXPECT_THAT(driver().takeWarnings(), testing::Contains("IO错误：   ui/game/icons/icon76.png"));
+    const PackCopy cut;
+    cutEveryPicture(cut);
+    const struct {
+        std::string_view pack;
+        Settings settings;
+        std::string builtInPack;
+        testing::Matcher<std::vector<std::string>> warnings;
+    } cases[] = {
+        {"another pack, which the built one makes up for",
+         {.resources = cut.folder},
+         "",
+         testing::AllOf(testing::Contains("IO错误：   embedded/ColorBlock.png, taken from the built pack"),
+                        testing::Each(testing::EndsWith(kFromBuiltIn)))},
+        {"the program's own, with no other to take the pictures from",
+         {},
+         cut.folder,
+         testing::Contains("IO错误：   ui/game/icons/icon76.png")},
+    };
+    for (const auto& [pack, settings, builtInPack, warnings] : cases) {
+        launch({.veteran = true}, settings, builtInPack);
+        EXPECT_EQ(layoutsOnTheWayHome(), intact) << pack;
+        EXPECT_THAT(driver().takeWarnings(), warnings) << pack;
+    }
 }
 
 TEST_F(Login, TheButtonStartsOverAfterEveryKindOfRefusal) {
