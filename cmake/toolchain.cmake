@@ -14,8 +14,14 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    # The cache stays under build/ unless CCACHE_DIR names another, which several checkouts can share: the paths
+    # that it keeps are relative.
+    set(ccache_dir $ENV{CCACHE_DIR})
+    if(NOT ccache_dir)
+        set(ccache_dir ${CMAKE_SOURCE_DIR}/build/ccache)
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DIR=${ccache_dir} CCACHE_TEMPDIR=${ccache_dir}/tmp
+        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
