@@ -76,22 +76,24 @@ void declareFlags(CLI::App& app, Settings& settings, std::string& size) {
     app.allow_config_extras(CLI::config_extras_mode::error);
 }
 
-/// Those that reorder how a terminal shows the rest of the line.
-bool isBidirectionalControl(char32_t character) {
+/// Those that reorder how a terminal shows the rest of the line, and the line and paragraph separators, which may
+/// break it.
+bool isLayoutControl(char32_t character) {
     return character == 0x061C || character == 0x200E || character == 0x200F ||
-           (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+           (character >= 0x2028 && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
 }
 
 /// The reason may quote a flag or a line of the settings file, which must not steer the terminal or break the line.
-/// So control characters are shown escaped, the C1 ones (some terminals obey U+009B as ESC [) and the bidirectional
-/// ones too, and a broken sequence, which a terminal in another encoding might read as a control, as U+FFFD.
+/// So control characters are shown escaped, the C1 ones (some terminals obey U+009B as ESC [), the bidirectional
+/// ones and the separators too, and a broken sequence, which a terminal in another encoding might read as a
+/// control, as U+FFFD.
 std::string printable(std::string_view text) {
     std::string shown;
     for (const char32_t character : toCharacters(text)) {
         const auto code = static_cast<unsigned>(character);
         if (character < ' ' || (character >= 0x7F && character <= 0x9F))
             shown += fmt::format("\\x{:02X}", code);
-        else if (isBidirectionalControl(character))
+        else if (isLayoutControl(character))
             shown += fmt::format("\\u{:04X}", code);
         else
             shown += toUtf8(std::u32string_view(&character, 1));

@@ -48,12 +48,15 @@ TEST(Settings, ABadOneEndsWithOneLineThatNamesIt) {
         {{"--config", badLine.c_str()}, "size\\x9B[2J"},
         // A broken sequence, which a terminal in another encoding may take for a control, is shown as U+FFFD.
         {{"--config", "/no/\x9B[2Jsuch"}, "/no/\uFFFD[2Jsuch"},
-        // So are the controls that would reorder the rest of the line.
-        {{"--config", "/no/\u202Ehcus\u2066\u061C\u200F"}, "/no/\\u202Ehcus\\u2066\\u061C\\u200F"},
+        // The controls that would reorder the rest of the line, and the separators that would break it, are escaped.
+        {{"--config", "/no/\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202Ehcus"},
+         "/no/\\u061C\\u200E\\u200F\\u202A\\u202B\\u202C\\u202D\\u202Ehcus"},
+        {{"--config", "/no/\u2066\u2067\u2068\u2069such"}, "/no/\\u2066\\u2067\\u2068\\u2069such"},
+        {{"--config", "/no/\u2028such\u2029"}, "/no/\\u2028such\\u2029"},
     };
     const auto steers = [](char32_t code) {
         return code < ' ' || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x200E || code == 0x200F ||
-               (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+               (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
     };
     for (const auto& [flags, named] : cases) {
         testing::internal::CaptureStderr();
