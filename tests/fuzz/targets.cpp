@@ -71,8 +71,8 @@ FuzzTargets::FuzzTargets() {
     login_ = driver.sandbox()->sentFrames();
 
     // What a pack lacks comes from the built one, so that one is replaced too.
-    fontOnly_ = std::filesystem::temp_directory_path() / "talvero-fuzz-XXXXXX";
-    if (!mkdtemp(fontOnly_.data())) return;
+    fontOnly_ = makeTemporaryFolder("talvero-fuzz");
+    if (fontOnly_.empty()) return;
     std::filesystem::create_directory(fontOnly_ + "/embedded");
     std::filesystem::copy_file(platform().files.embeddedPath("ShaoER.ttf"), fontOnly_ + "/embedded/ShaoER.ttf");
 }

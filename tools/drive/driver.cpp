@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "core/scene.h"
 #include "net/socket_manager.h"
 #include "net/wait_overlay.h"
@@ -22,18 +24,22 @@ std::size_t bytesSent() {
     return socket ? socket->bytesSent() : 0;
 }
 
-std::string makeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "talvero-XXXXXX";
+}  // namespace
+
+std::string makeTemporaryFolder(std::string_view name) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    const fs::path parent = fs::read_symlink("/proc/self/exe", failed).parent_path() / ".." / "tmp";
+    fs::create_directories(parent, failed);
+    std::string path = parent / fmt::format("{}-XXXXXX", name);
     return mkdtemp(path.data()) ? path : "";
 }
-
-}  // namespace
 
 Driver::Driver(Settings settings, const sandbox::Options& sandboxOptions, const std::string& builtInPack)
     : warningListener_(onWarning([this](const std::string& text) { warnings_.push_back(text); })),
       settings_(std::move(settings)),
       renderer_(settings_.size.value_or(kSurface)) {
-    if (settings_.dataDir.empty()) settings_.dataDir = temporaryFolder_ = makeTemporaryFolder();
+    if (settings_.dataDir.empty()) settings_.dataDir = temporaryFolder_ = makeTemporaryFolder("talvero");
     if (settings_.accountHost.empty()) {
         sandbox_ = std::make_unique<sandbox::Sandbox>(sandboxOptions);
         settings_.accountHost = sandbox_->baseUrl();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "app/talvero.h"
 #include "drive/survey.h"
@@ -8,6 +9,10 @@
 #include "sandbox/sandbox.h"
 
 namespace talvero {
+
+/// A new folder NAME-XXXXXX beside the program's own, so that one which an interrupted run leaves behind stays in the
+/// build; empty when it cannot be made.
+std::string makeTemporaryFolder(std::string_view name);
 
 /// The real client on the software renderer and a virtual clock. Every operation returns once the client, and its own
 /// sandbox if it has one, have nothing left to do. Coordinates are design pixels.
