@@ -5,17 +5,29 @@ set -euo pipefail
 bin=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+# An interrupt sent to this script alone ends it too; bash would otherwise carry on after the command it waits for.
+trap 'exit 130' INT
 
-# Repeats a step until a condition holds, because the machine may be slow.
+# The client's debug print, once it is asked for one; until then, a log that never moves.
+road=/dev/null
+# Looks in a row, a tenth of a second apart, that must find the log unchanged before a step is repeated: a second,
+# or more on a busy machine.
+quiet=10
+# Repeats a step until a condition holds, because the machine may be slow. It takes the step at once and looks often,
+# but repeats the step only once the client's log has stood still for a while since, so that the client is done with
+# the step before.
 until_true() {
-    local condition=$1 step=${2:-true} tries=${3:-240}
-    for _ in $(seq "$tries"); do
-        eval "$condition" && return
-        eval "$step" 2>/dev/null || true
-        sleep 0.5
+    local condition=$1 step=${2:-true} end=$((SECONDS + ${3:-120})) still=$quiet size=-1 seen
+    until eval "$condition"; do
+        ((SECONDS < end)) || { echo "never happened: $condition" >&2; exit 1; }
+        if ((still >= quiet)); then
+            eval "$step" 2>/dev/null || true
+            still=0
+        fi
+        sleep 0.1
+        seen=$(stat -c %s "$road")
+        if [[ $seen == "$size" ]]; then still=$((still + 1)); else size=$seen still=0; fi
     done
-    echo "never happened: $condition" >&2
-    exit 1
 }
 # In design pixels.
 tap() { xdotool mousemove --window "$window" $(($1 * 480 / 640)) $(($2 * 800 / 960)) click 1; }
@@ -77,15 +89,15 @@ log() { grep '^tutorial: ' "$road" | tail -n 1; }
 until_true '[[ -s $work/player/txt/cookies.cok ]]' 'tap 320 740'
 # A name typed on the keyboard; the first tries may fall while the intro still runs.
 until_true 'grep -q "^tutorial: from stored step 0" "$road"' \
-    'tap 276 418; xdotool windowfocus "$window" key --repeat 8 BackSpace type Yun; tap 314 920; sleep 2'
+    'tap 276 418; xdotool windowfocus "$window" key --repeat 8 BackSpace type Yun; tap 314 920'
 # The opening story, its fight, and the story after it. A spot that turns pages and continues, and that lies
 # between the task and pack buttons of the home screen.
-until_true '[[ $(log) == "tutorial: tip, then step 1" ]]' 'tap 314 920' 600
-# Each highlight's centre, tapped again while its screen is still on the way.
+until_true '[[ $(log) == "tutorial: tip, then step 1" ]]' 'tap 314 920' 300
+# Each highlight's centre, tapped as soon as it is shown, and again while its screen is still on the way.
 follow() {
     local shown=$1 x=$2 y=$3
     until_true '[[ $(log) == "$shown" ]]'
-    until_true '[[ $(log) != "$shown" ]] || ! kill -0 $client 2>/dev/null' "tap $x $y; sleep 3"
+    until_true '[[ $(log) != "$shown" ]] || ! kill -0 $client 2>/dev/null' "tap $x $y"
     if ! kill -0 "$client" 2>/dev/null; then
         local status=0
         wait "$client" || status=$?
@@ -100,14 +112,14 @@ while read -r shown x y w h; do
         if [[ $shown == 9 ]]; then
             echo "The back key asks before quitting, even during the tutorial"
             until_true '[[ $(log) == "tutorial: step 9" ]]'
+            # The key opens the question before the tap that follows it is handled.
             xdotool windowfocus "$window" key Escape
-            sleep 1
             tap 430 550
         fi
         if [[ $shown == 22 ]]; then
             echo "Quitting during the last phase, and coming back to it"
             until_true '[[ $(log) == "tutorial: step 22" ]]'
-            until_true '! kill -0 $client 2>/dev/null' 'xdotool windowfocus $window key Escape; sleep 1; tap 210 550'
+            until_true '! kill -0 $client 2>/dev/null' 'xdotool windowfocus $window key Escape; tap 210 550'
             wait "$client"
             road=$work/road-again.log
             start_client "" --verbose 2>"$road"
