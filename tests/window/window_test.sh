@@ -40,7 +40,8 @@ start_client() {
     until_true 'window=$(xdotool search --onlyvisible --pid $client)'
 }
 
-Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp -noreset 3>"$work/display" &
+# Listening on the abstract socket alone leaves nothing in /tmp, which on a machine without X has no folder for it.
+Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp -nolisten unix -noreset 3>"$work/display" &
 "$bin/talvero-sandbox" --veteran >"$work/base" &
 veteran=$!
 until_true '[[ -s $work/display && -s $work/base ]]'
